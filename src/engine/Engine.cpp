@@ -1,0 +1,136 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/input/ActionMaps.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Image.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+constexpr float kLongestFrame = 0.1f;
+
+void LoadContent(const std::string& root) {
+    Assets& assets = Assets::Get();
+    assets.Clear();
+    LoadContext palette("content/palette.json");
+    SetPalette(ReadContentJson(root + "/palette.json"), palette);
+    if (!palette.mistakes.empty()) throw ContentError(palette.mistakes);
+    assets.SetFolderType("models", "Model");
+    assets.LoadAll(root, {"data", "models"});
+}
+}  // namespace
+
+Engine* Engine::Current() {
+    return g_engine;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (!options_.dataDir.empty()) paths::SetDataFolder(options_.dataDir);
+    if (!options_.contentDir.empty()) paths::SetContentFolder(options_.contentDir);
+    dataDir_ = paths::DataFolder().string();
+    contentDir_ = paths::ContentFolder().string();
+    log::Open(dataDir_ + "/frangipani.log", options_.verbose);
+    log::Info("frangipani {} starting; data in {}, content in {}", FRANGIPANI_VERSION, dataDir_, contentDir_);
+
+    render::WindowDesc desc;
+    desc.size = options_.size;
+    desc.fullscreen = options_.fullscreen;
+    window_ = std::make_unique<render::Window>(desc);
+    log::Info("drawing with {}", window_->RendererName());
+
+    input_ = std::make_unique<Input>();
+    input_->Feed(InputEvent::Resized(window_->Size()));
+    actions_ = std::make_unique<ActionMaps>(*input_);
+    actions_->LoadFile(contentDir_ + "/input.json", "content/input.json");
+    actions_->Enable("Player");
+    preferences_ = std::make_unique<Preferences>(paths::DataFolder() / "prefs.json");
+
+    LoadContent(contentDir_);
+    world_ = std::make_unique<World>(options_.seed);
+    content_ = std::make_unique<ContentLoader>(*world_, contentDir_);
+    renderer_ = std::make_unique<render::SceneRenderer>(*window_, *world_);
+    world_->systems.draw = [this] { renderer_->Draw(); };
+    world_->sceneLoader = [this](World&, const std::string& name) { content_->LoadScene(name); };
+    g_engine = this;
+    world_->LoadScene(options_.scene);
+}
+
+Engine::~Engine() {
+    if (g_engine == this) g_engine = nullptr;
+    // The world goes first: its components unregister from the renderer as they are destroyed.
+    content_.reset();
+    world_.reset();
+    renderer_.reset();
+    Assets::Get().Clear();
+    window_.reset();
+    log::Close();
+}
+
+void Engine::Step(float dt, bool pollWindow) {
+    input_->BeginFrame();
+    if (pollWindow) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) closeRequested_ = true;
+            if (auto translated = FromSdl(event, window_->Size())) input_->Feed(*translated);
+        }
+    }
+    for (const InputEvent& event : injected_) input_->Feed(event);
+    injected_.clear();
+    actions_->Update();
+    ApplyInputRequests();
+    world_->Frame(dt);
+    window_->SwapBuffers();
+}
+
+void Engine::ApplyInputRequests() {
+    if (input_->IsCursorLocked() != cursorLocked_) {
+        cursorLocked_ = input_->IsCursorLocked();
+        SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
+    }
+    if (input_->IsTextEntryOn() != textEntry_) {
+        textEntry_ = input_->IsTextEntryOn();
+        if (textEntry_)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+}
+
+int Engine::Run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!closeRequested_ && !world_->QuitRequested()) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        float dt = std::min(static_cast<float>((now - last) / frequency), kLongestFrame);
+        last = now;
+        Step(dt);
+        if (options_.frameRateTarget > 0) {
+            double budget = 1.0 / options_.frameRateTarget;
+            double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000));
+        }
+    }
+    log::Info("frangipani closing");
+    return 0;
+}
+
+void Engine::SaveScreenshot(const std::string& path) {
+    renderer_->Draw();
+    window_->ReadPixels().SavePng(path);
+}
+
+}  // namespace engine

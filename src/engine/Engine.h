@@ -1,0 +1,91 @@
+#pragma once
+// The engine assembled: a window with its GL context, input, the world, content and drawing. The game
+// registers its types, makes an Engine and calls Run; the pilot calls Step with its own frame time
+// and its own input events instead.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class World;
+class Input;
+class ActionMaps;
+class ContentLoader;
+class Preferences;
+namespace render {
+class Window;
+class SceneRenderer;
+}  // namespace render
+
+struct EngineOptions {
+    IVec2 size{1280, 720};
+    bool fullscreen = false;
+    /// Where progress, preferences and the log live; empty: the user's data folder.
+    std::string dataDir;
+    /// Where content lives; empty: found from the executable or the source tree.
+    std::string contentDir;
+    uint64_t seed = 1;
+    /// "pc" or "mobile".
+    std::string device = "pc";
+    bool verbose = false;
+    /// The first scene to load.
+    std::string scene = "diorama";
+    /// Frames per second Run aims for; 0 runs as fast as it can.
+    int frameRateTarget = 60;
+};
+
+class Engine {
+public:
+    /// Opens the window and loads content; throws EngineError (or ContentError) with one clear message.
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs frames in real time until the game quits or the window is closed; returns the exit code.
+    int Run();
+    /// Runs one frame of `dt` seconds: the window's events (when `pollWindow`), then the queued ones.
+    void Step(float dt, bool pollWindow = true);
+    /// Queues an input event for the next Step, as if the player had made it.
+    void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
+    /// Writes what the window shows now as a PNG.
+    void SaveScreenshot(const std::string& path);
+
+    World& GetWorld() { return *world_; }
+    Input& GetInput() { return *input_; }
+    ActionMaps& Actions() { return *actions_; }
+    ContentLoader& Content() { return *content_; }
+    Preferences& Prefs() { return *preferences_; }
+    render::Window& GetWindow() { return *window_; }
+    render::SceneRenderer& Renderer() { return *renderer_; }
+    const EngineOptions& Options() const { return options_; }
+    const std::string& DataDir() const { return dataDir_; }
+    const std::string& ContentDir() const { return contentDir_; }
+
+    static Engine* Current();
+
+private:
+    void ApplyInputRequests();
+
+    EngineOptions options_;
+    std::string dataDir_;
+    std::string contentDir_;
+    std::unique_ptr<render::Window> window_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<ActionMaps> actions_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<ContentLoader> content_;
+    std::unique_ptr<render::SceneRenderer> renderer_;
+    std::vector<InputEvent> injected_;
+    bool closeRequested_ = false;
+    bool cursorLocked_ = false;
+    bool textEntry_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/Model.h"
+
+#include "engine/render/Mesh.h"
+
+namespace engine::render {
+
+void Shape::Describe(Schema<Shape>& schema) {
+    schema.Field("kind", &Shape::kind)
+        .Field("position", &Shape::position)
+        .Field("rotation", &Shape::rotation)
+        .Field("size", &Shape::size)
+        .Field("color", &Shape::color)
+        .Field("bevel", &Shape::bevel)
+        .Field("segments", &Shape::segments)
+        .Field("topScale", &Shape::topScale)
+        .Field("profile", &Shape::profile)
+        .Field("depth", &Shape::depth)
+        .Field("mirror", &Shape::mirror)
+        .Field("repeat", &Shape::repeat)
+        .Field("repeatOffset", &Shape::repeatOffset)
+        .Field("repeatRotation", &Shape::repeatRotation)
+        .Field("bone", &Shape::bone)
+        .Field("emission", &Shape::emission);
+}
+
+void Model::Describe(Schema<Model>& schema) {
+    schema.Field("shapes", &Model::shapes).Field("groundShade", &Model::groundShade);
+}
+
+void Model::OnLoaded() {
+    ModelBuilder builder;
+    for (const Shape& shape : shapes) {
+        try {
+            builder.Add(shape);
+        } catch (const EngineError& e) {
+            throw EngineError(Path() + ": " + e.what());
+        }
+    }
+    data_ = builder.Finish(groundShade);
+    bounds_ = data_.ComputeBounds();
+}
+
+const Mesh& Model::GetMesh() const {
+    if (!mesh_) mesh_ = std::make_unique<Mesh>(data_);
+    return *mesh_;
+}
+
+}  // namespace engine::render

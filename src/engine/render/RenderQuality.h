@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine::render {
+
+enum class RenderQuality { Low, Medium, High, Ultra };
+
+/// The cost knobs behind a quality level; each can also be set on its own.
+struct QualitySettings {
+    /// Shadow map edge in texels; 0 turns sun shadows off.
+    int shadowMapSize = 2048;
+    /// Metres from the camera that the shadow map covers; nearer means sharper.
+    float shadowDistance = 40;
+    /// Filtered shadow lookups per pixel: 1, 4 or 9. More gives softer, smoother edges.
+    int shadowTaps = 4;
+    /// Point lights used per frame (the nearest to the camera), at most 8.
+    int maxPointLights = 4;
+    /// Multiplies the camera's far clip (beyond it nothing is drawn; fog hides the edge).
+    float drawDistanceScale = 1;
+    /// Largest number of particles drawn per frame.
+    int maxParticles = 4000;
+
+    static QualitySettings For(RenderQuality quality);
+};
+
+}  // namespace engine::render

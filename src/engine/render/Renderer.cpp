@@ -1,0 +1,701 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "engine/core/Error.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ShaderChunks.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr int kMaxPointLights = 8;
+/// Triangles after which drawing is flushed, so that a software rasteriser starts on them while the
+/// rest is still being submitted (a hardware driver treats the flush as a hint).
+constexpr int kFlushTriangles = 10000;
+constexpr GLint kShadowUnit = 1;
+
+constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aEmission;
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aInstanceEmission;
+layout(location = 10) in vec4 aFlags;
+uniform mat4 uViewProjection;
+uniform vec3 uToSun;
+uniform vec3 uSunLight;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec4 vBase;     // rgb: ambient-lit colour plus glow, a: opacity
+out vec3 vSun;      // colour the sun adds where it is not shadowed
+out vec3 vWorld;
+#if SHADOW_TAPS > 0
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vShadow;
+#endif
+#if POINT_LIGHTS
+out vec3 vNormal;
+out vec3 vAlbedo;
+#endif
+
+vec3 DecodeSrgb(vec3 c) {
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+    // Cofactors of the linear part: the inverse transpose times the determinant, exact for any scale.
+    vec3 m0 = vec3(aRow0.x, aRow1.x, aRow2.x), m1 = vec3(aRow0.y, aRow1.y, aRow2.y);
+    vec3 m2 = vec3(aRow0.z, aRow1.z, aRow2.z);
+    vec3 c0 = cross(m1, m2);
+    vec3 normal = normalize((c0 * aNormal.x + cross(m2, m0) * aNormal.y + cross(m0, m1) * aNormal.z) *
+                            sign(dot(m0, c0)));
+    vec3 albedo = DecodeSrgb(aColor.rgb) * aTint.rgb;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vec3 glow = albedo * (aEmission * aInstanceEmission.w) + aInstanceEmission.rgb;
+    vBase = vec4(albedo * ambient + glow, aColor.a * aTint.a);
+    vSun = albedo * uSunLight * max(dot(normal, uToSun), 0.0);
+    vWorld = world;
+#if SHADOW_TAPS > 0
+    // Items that receive no shadow compare at depth 0, which always passes.
+    vShadow = (uShadowMatrix * vec4(world + normal * uShadowNormalOffset, 1.0)).xyz * vec3(1.0, 1.0, aFlags.x);
+#endif
+#if POINT_LIGHTS
+    vNormal = normal;
+    vAlbedo = albedo;
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 300 es
+#include_finish
+in vec4 vBase;
+in vec3 vSun;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+#if SHADOW_TAPS > 0
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowSpread;      // texture units between taps
+uniform vec2 uShadowFade;         // metres: fading starts, shadows end
+#endif
+#if POINT_LIGHTS
+in vec3 vNormal;
+in vec3 vAlbedo;
+uniform vec4 uLightPosition[8];   // xyz position, w range
+uniform vec3 uLightColor[8];
+uniform int uLightCount;
+#endif
+out vec4 fragColor;
+
+float SunVisibility(float distanceToCamera) {
+#if SHADOW_TAPS > 0
+    vec3 c = vShadow;
+    float d = uShadowSpread;
+#if SHADOW_TAPS == 1
+    float lit = texture(uShadowMap, c);
+#elif SHADOW_TAPS == 4
+    float lit = 0.25 * (texture(uShadowMap, c + vec3(-d, -d, 0.0) * 0.5) +
+                        texture(uShadowMap, c + vec3(d, -d, 0.0) * 0.5) +
+                        texture(uShadowMap, c + vec3(-d, d, 0.0) * 0.5) +
+                        texture(uShadowMap, c + vec3(d, d, 0.0) * 0.5));
+#else
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, c + vec3(float(x), float(y), 0.0) * d * 0.75);
+    }
+    lit /= 9.0;
+#endif
+    float fade = clamp((distanceToCamera - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
+    return mix(lit, 1.0, fade);
+#else
+    return 1.0;
+#endif
+}
+
+#if POINT_LIGHTS
+vec3 PointLights(vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uLightCount) break;
+        vec3 toLight = uLightPosition[i].xyz - vWorld;
+        float distanceToLight = length(toLight);
+        float falloff = clamp(1.0 - distanceToLight / uLightPosition[i].w, 0.0, 1.0);
+        // Wrapped diffuse: lamps pool their light softly on the ground around them.
+        float facing = clamp(dot(normal, toLight / max(distanceToLight, 1e-4)) * 0.6 + 0.4, 0.0, 1.0);
+        sum += uLightColor[i] * (falloff * falloff * facing);
+    }
+    return sum;
+}
+#endif
+
+void main() {
+    float distanceToCamera = distance(vWorld, uCameraPosition);
+    vec3 color = vBase.rgb;
+    if (vSun.r + vSun.g + vSun.b > 0.0) color += vSun * SunVisibility(distanceToCamera);
+#if POINT_LIGHTS
+    color += vAlbedo * PointLights(normalize(vNormal));
+#endif
+    fragColor = vec4(Finish(ApplyFog(color, distanceToCamera)), vBase.a);
+}
+)";
+
+constexpr const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+uniform mat4 uLightViewProjection;
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local), 1.0);
+    gl_Position = uLightViewProjection * world;
+}
+)";
+
+constexpr const char* kShadowFragment = R"(#version 300 es
+void main() {}
+)";
+
+constexpr const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    // Homogeneous points interpolate exactly across the screen; divided per pixel.
+    vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 300 es
+#include_finish
+in vec4 vFar;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyBottom;
+uniform vec3 uToSun;
+uniform vec3 uSunLight;
+out vec4 fragColor;
+void main() {
+    vec3 direction = normalize(vFar.xyz / vFar.w);
+    float up = direction.y;
+    vec3 sky = up > 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(up)) : mix(uSkyHorizon, uSkyBottom, sqrt(-up));
+    // Distant ground and air meet the fog at the horizon, so far items fade into the sky.
+    float haze = exp(-abs(up) * 9.0);
+    sky = mix(sky, uFogColor, haze * (1.0 - exp(-uFog.y * 400.0)));
+    float toSun = max(dot(direction, uToSun), 0.0);
+    float halo = toSun * toSun;
+    halo *= halo;
+    halo *= halo;
+    halo *= halo;
+    sky += uSunLight * (smoothstep(0.9990, 0.9996, toSun) * 0.8 + halo * halo * halo * 0.06);
+    fragColor = vec4(Finish(sky), 1.0);
+}
+)";
+
+/// Per-instance data, matching attribute::kWorldRow0..kFlags.
+struct InstanceData {
+    Vec4 rows[3];
+    Color tint;
+    /// rgb added emission colour, w glow scale of emissive vertices.
+    Vec4 emission;
+    /// x 1 when the item receives shadows.
+    Vec4 flags;
+};
+static_assert(sizeof(InstanceData) == 96);
+
+InstanceData ToInstance(const DrawItem& item) {
+    InstanceData data;
+    Mat4 rows = glm::transpose(item.world);
+    for (int i = 0; i < 3; ++i) data.rows[i] = rows[i];
+    data.tint = Color{Vec3(item.tint), item.tint.w * item.alpha};
+    data.emission = Vec4{Vec3(item.emission), item.glow};
+    data.flags = Vec4{item.receivesShadow ? 1.0f : 0.0f, 0, 0, 0};
+    return data;
+}
+
+std::string WithFinish(const char* source) {
+    std::string text = source;
+    text.replace(text.find("#include_finish"), 15, glsl::kFinish);
+    return text;
+}
+
+struct Visible {
+    const DrawItem* item;
+    bool flips;
+    /// Squared distance from the camera to the bounds' centre.
+    float distance2;
+    /// Diagonal of the world bounds, metres.
+    float size;
+};
+
+/// A run of instances of one mesh sharing a winding, drawn in one call.
+struct Group {
+    const Mesh* mesh;
+    bool flips;
+    size_t first;
+    int count;
+};
+
+struct FrameSetup {
+    IVec2 size;
+    Mat4 view;
+    Mat4 projection;
+    Mat4 viewProjection;
+    Camera camera;
+    bool shadows;
+    Vec3 toSun;
+    Vec3 sunLight;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    ShaderProgram shadowProgram{"shadow", kShadowVertex, kShadowFragment};
+    ShaderProgram skyProgram{"sky", kSkyVertex, WithFinish(kSkyFragment)};
+    std::map<int, std::unique_ptr<ShaderProgram>> meshPrograms;
+    SpriteRenderer sprites;
+    ShadowMap shadowMap;
+    std::unique_ptr<RenderTarget> scaledView;
+    GlVertexArray emptyVertexArray{gl::NewVertexArray()};
+    GlBuffer instanceBuffer{gl::NewBuffer()};
+    std::vector<InstanceData> instances;
+    std::vector<Visible> opaque, blended, casters;
+    std::vector<Group> opaqueGroups, casterGroups;
+    size_t blendedFirst = 0;
+    bool windowHasDepth = false;
+    int flushTriangles = kFlushTriangles;
+
+    const ShaderProgram& MeshProgram(int shadowTaps, bool pointLights);
+    void Collect(const Frame& frame, const FrameSetup& setup, const StaticBatches& statics,
+                 RenderStats& stats);
+    void Upload();
+    void ShadowPass(const FrameSetup& setup, RenderStats& stats);
+    void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
+                     const QualitySettings& quality);
+    void DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats);
+    void OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                    RenderStats& stats);
+    void SkyPass(const Frame& frame, const FrameSetup& setup);
+    void BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                     RenderStats& stats);
+};
+
+const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, bool pointLights) {
+    auto& program = meshPrograms[shadowTaps * 2 + (pointLights ? 1 : 0)];
+    if (!program) {
+        std::string defines =
+            fmt::format("#define SHADOW_TAPS {}\n#define POINT_LIGHTS {}\n", shadowTaps, pointLights ? 1 : 0);
+        program = std::make_unique<ShaderProgram>("mesh", kMeshVertex, WithFinish(kMeshFragment), defines);
+    }
+    return *program;
+}
+
+namespace {
+
+bool UsesPointLights(const Frame& frame, const QualitySettings& quality) {
+    return quality.maxPointLights > 0 && !frame.environment.lights.empty();
+}
+
+bool DefaultFramebufferHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &bits);
+    return glGetError() == GL_NO_ERROR && bits >= 16;
+}
+
+void PointInstances(GLuint buffer, size_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    size_t base = firstInstance * sizeof(InstanceData);
+    for (GLuint i = 0; i < 6; ++i) {
+        GLuint location = attribute::kWorldRow0 + i;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(base + i * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+/// Sorts `visible` by mesh and winding and appends their instances; one group per run. Instances go
+/// nearest first, so that pixels hidden behind them fail the depth test before being shaded. Groups
+/// go largest first: with the periodic flushes, the rasteriser fills big items (the ground) while
+/// the many small ones are still being submitted.
+void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& instances,
+                 std::vector<Group>& groups) {
+    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
+        if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+        if (a.flips != b.flips) return a.flips < b.flips;
+        return a.distance2 < b.distance2;
+    });
+    groups.clear();
+    std::vector<float> largest;
+    size_t base = instances.size();
+    for (const Visible& v : visible) {
+        if (groups.empty() || groups.back().mesh != v.item->mesh || groups.back().flips != v.flips) {
+            groups.push_back(Group{v.item->mesh, v.flips, instances.size() - base, 0});
+            largest.push_back(0.0f);
+        }
+        largest.back() = std::max(largest.back(), v.size);
+        instances.push_back(ToInstance(*v.item));
+        ++groups.back().count;
+    }
+    std::vector<size_t> order(groups.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return largest[a] > largest[b]; });
+    std::vector<Group> sorted;
+    for (size_t i : order) sorted.push_back(groups[i]);
+    for (Group& g : sorted) g.first += base;
+    groups = std::move(sorted);
+}
+
+void SetMeshState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
+/// The state promised to the interface after Render.
+void RestoreState(IVec2 windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glFrontFace(GL_CCW);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+Renderer::Renderer(Window& window, RenderQuality quality)
+    : window_(window), quality_(QualitySettings::For(quality)), impl_(std::make_unique<Impl>()) {
+    impl_->windowHasDepth = DefaultFramebufferHasDepth();
+    SetQuality(quality_);
+    RestoreState(window_.DrawableSize());
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetQuality(const QualitySettings& settings) {
+    quality_ = settings;
+    quality_.maxPointLights = std::clamp(quality_.maxPointLights, 0, kMaxPointLights);
+    quality_.shadowTaps = quality_.shadowTaps >= 9 ? 9 : (quality_.shadowTaps >= 4 ? 4 : 1);
+    if (quality_.shadowMapSize > 0) {
+        quality_.shadowMapSize = std::clamp(quality_.shadowMapSize, 256, 8192);
+        impl_->shadowMap.Resize(quality_.shadowMapSize);
+    }
+}
+
+void Renderer::SetRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, 0.25f, 2.0f);
+}
+
+namespace {
+
+FrameSetup Setup(const Frame& frame, IVec2 size, const QualitySettings& quality) {
+    FrameSetup s;
+    s.size = size;
+    s.camera = frame.camera;
+    s.camera.farClip = std::max(frame.camera.farClip * quality.drawDistanceScale, s.camera.nearClip + 1.0f);
+    s.view = s.camera.view;
+    s.projection = s.camera.Projection(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
+    s.viewProjection = s.projection * s.view;
+    const Environment& env = frame.environment;
+    Vec3 travel = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : Vec3{0, -1, 0};
+    s.toSun = -travel;
+    // A sun under the horizon lights nothing and casts nothing.
+    float above = glm::smoothstep(-0.02f, 0.06f, s.toSun.y);
+    s.sunLight = Vec3(env.sunColor) * env.sunIntensity * above;
+    s.shadows = env.shadows && quality.shadowMapSize > 0 && quality.shadowDistance > 0 && above > 0;
+    return s;
+}
+
+}  // namespace
+
+void Renderer::Render(const Frame& frame) {
+    IVec2 windowSize = window_.DrawableSize();
+    IVec2 viewSize = glm::max(IVec2(Vec2(windowSize) * renderScale_ + 0.5f), IVec2{1, 1});
+    bool direct = renderScale_ == 1.0f && impl_->windowHasDepth;
+    if (direct) {
+        impl_->scaledView.reset();
+        RenderScene(frame, viewSize, 0, Background::Sky);
+    } else {
+        if (!impl_->scaledView) {
+            impl_->scaledView = std::make_unique<RenderTarget>(viewSize);
+        } else {
+            impl_->scaledView->Resize(viewSize);
+        }
+        RenderScene(frame, viewSize, impl_->scaledView->Framebuffer(), Background::Sky);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->scaledView->Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, viewSize.x, viewSize.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
+                          viewSize == windowSize ? GL_NEAREST : GL_LINEAR);
+    }
+    RestoreState(windowSize);
+}
+
+void Renderer::Render(const Frame& frame, RenderTarget& target, Background background) {
+    RenderScene(frame, target.Size(), target.Framebuffer(), background);
+    RestoreState(window_.DrawableSize());
+}
+
+void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer, Background background) {
+    stats_ = {};
+    FrameSetup setup = Setup(frame, size, quality_);
+    if (setup.shadows) {
+        float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+        impl_->shadowMap.Fit(setup.camera, aspect, -setup.toSun, quality_.shadowDistance);
+    }
+    impl_->Collect(frame, setup, statics_, stats_);
+    impl_->Upload();
+    SetMeshState();
+    if (setup.shadows) impl_->ShadowPass(setup, stats_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 0);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
+    impl_->OpaquePass(frame, setup, quality_, stats_);
+    if (background == Background::Sky) impl_->SkyPass(frame, setup);
+    impl_->BlendedPass(frame, setup, quality_, stats_);
+}
+
+namespace {
+
+Visible MakeVisible(const DrawItem& item, const Bounds& bounds, Vec3 camera) {
+    Vec3 offset = bounds.Center() - camera;
+    float distance2 = glm::dot(offset, offset);
+    return Visible{&item, glm::determinant(glm::mat3(item.world)) < 0.0f, distance2,
+                   glm::length(bounds.Extent())};
+}
+
+}  // namespace
+
+void Renderer::Impl::Collect(const Frame& frame, const FrameSetup& setup, const StaticBatches& statics,
+                             RenderStats& stats) {
+    opaque.clear();
+    blended.clear();
+    casters.clear();
+    Frustum view(setup.viewProjection);
+    Frustum light(shadowMap.LightViewProjection());
+    auto consider = [&](const DrawItem& item) {
+        if (!item.mesh || item.mesh->IndexCount() == 0) return;
+        ++stats.itemsConsidered;
+        Bounds bounds = item.mesh->LocalBounds().Transformed(item.world);
+        if (setup.shadows && item.castsShadow && light.Intersects(bounds)) {
+            casters.push_back(MakeVisible(item, bounds, setup.camera.position));
+        }
+        if (!view.Intersects(bounds)) {
+            ++stats.itemsCulled;
+            return;
+        }
+        bool isBlended = item.alpha * item.tint.w < 1.0f;
+        (isBlended ? blended : opaque).push_back(MakeVisible(item, bounds, setup.camera.position));
+    };
+    for (const DrawItem& item : statics.Items()) consider(item);
+    for (const DrawItem& item : frame.items) consider(item);
+    stats.itemsDrawn = static_cast<int>(opaque.size() + blended.size());
+    stats.shadowCasters = static_cast<int>(casters.size());
+}
+
+void Renderer::Impl::Upload() {
+    instances.clear();
+    BuildGroups(casters, instances, casterGroups);
+    BuildGroups(opaque, instances, opaqueGroups);
+    std::sort(blended.begin(), blended.end(),
+              [](const Visible& a, const Visible& b) { return a.distance2 > b.distance2; });
+    blendedFirst = instances.size();
+    for (const Visible& v : blended) instances.push_back(ToInstance(*v.item));
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Get());
+    auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+}
+
+void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats) {
+    int sinceFlush = 0;
+    for (const Group& group : groups) {
+        glFrontFace(group.flips ? GL_CCW : GL_CW);
+        if (positionsOnly) {
+            group.mesh->BindPositions();
+        } else {
+            group.mesh->Bind();
+        }
+        GLenum indexType = positionsOnly ? group.mesh->PositionIndexType() : group.mesh->IndexType();
+        int perInstance = std::max(group.mesh->TriangleCount(), 1);
+        int chunk = std::max(1, flushTriangles / perInstance);
+        for (int first = 0; first < group.count; first += chunk) {
+            int count = std::min(chunk, group.count - first);
+            PointInstances(instanceBuffer.Get(), group.first + static_cast<size_t>(first));
+            glDrawElementsInstanced(GL_TRIANGLES, group.mesh->IndexCount(), indexType, nullptr, count);
+            ++stats.drawCalls;
+            stats.triangles += perInstance * count;
+            sinceFlush += perInstance * count;
+            if (sinceFlush >= flushTriangles) {
+                glFlush();
+                sinceFlush = 0;
+            }
+        }
+    }
+    glFrontFace(GL_CW);
+}
+
+void Renderer::Impl::ShadowPass(const FrameSetup&, RenderStats& stats) {
+    shadowMap.BeginPass();
+    shadowProgram.Use();
+    shadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
+    // Only the faces turned away from the sun cast: lit faces then never shade themselves (no acne),
+    // and half the triangles are dropped early. Models are closed, so every caster has such faces.
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    RenderStats shadowStats;
+    DrawGroups(casterGroups, true, shadowStats);
+    stats.drawCalls += shadowStats.drawCalls;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+}
+
+void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
+                                 const QualitySettings& quality) {
+    const Environment& env = frame.environment;
+    program.Use();
+    program.Set("uViewProjection", setup.viewProjection);
+    program.Set("uCameraPosition", setup.camera.position);
+    program.Set("uToSun", setup.toSun);
+    program.Set("uSunLight", setup.sunLight);
+    program.Set("uAmbientSky", Vec3(env.ambientSky) * env.ambientIntensity);
+    program.Set("uAmbientGround", Vec3(env.ambientGround) * env.ambientIntensity);
+    program.Set("uFogColor", Vec3(env.fogColor));
+    program.Set("uFog", Vec2{env.fogStart, std::max(env.fogDensity, 0.0f)});
+    program.Set("uExposure", env.exposure);
+    program.Set("uNightShift", env.nightShift);
+
+    std::vector<PointLight> lights = env.lights;
+    auto nearer = [&](const PointLight& a, const PointLight& b) {
+        return glm::distance(a.position, setup.camera.position) <
+               glm::distance(b.position, setup.camera.position);
+    };
+    size_t count = std::min(lights.size(), static_cast<size_t>(quality.maxPointLights));
+    std::partial_sort(lights.begin(), lights.begin() + static_cast<ptrdiff_t>(count), lights.end(), nearer);
+    Vec4 positions[kMaxPointLights];
+    Vec3 colors[kMaxPointLights];
+    for (size_t i = 0; i < count; ++i) {
+        positions[i] = Vec4{lights[i].position, std::max(lights[i].range, 0.01f)};
+        colors[i] = Vec3(lights[i].color) * lights[i].intensity;
+    }
+    program.Set("uLightCount", static_cast<int>(count));
+    if (count > 0) {
+        glUniform4fv(program.Uniform("uLightPosition"), static_cast<GLsizei>(count), &positions[0].x);
+        glUniform3fv(program.Uniform("uLightColor"), static_cast<GLsizei>(count), &colors[0].x);
+    }
+}
+
+void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                                RenderStats& stats) {
+    const ShaderProgram& program =
+        MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality));
+    SetLighting(program, frame, setup, quality);
+    if (setup.shadows) {
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.DepthTexture());
+        glActiveTexture(GL_TEXTURE0);
+        program.Set("uShadowMap", kShadowUnit);
+        program.Set("uShadowMatrix", shadowMap.TextureMatrix());
+        program.Set("uShadowNormalOffset", shadowMap.TexelWorldSize() * 1.0f);
+        program.Set("uShadowSpread", 1.5f / static_cast<float>(shadowMap.Size()));
+        program.Set("uShadowFade", Vec2{quality.shadowDistance * 0.8f, quality.shadowDistance});
+    }
+    DrawGroups(opaqueGroups, false, stats);
+}
+
+void Renderer::Impl::SkyPass(const Frame& frame, const FrameSetup& setup) {
+    const Environment& env = frame.environment;
+    // Rotation only, so the sky stays at infinity.
+    Mat4 rotation = setup.view;
+    rotation[3] = Vec4{0, 0, 0, 1};
+    skyProgram.Use();
+    skyProgram.Set("uInverseViewProjection", glm::inverse(setup.projection * rotation));
+    skyProgram.Set("uSkyTop", Vec3(env.skyTop));
+    skyProgram.Set("uSkyHorizon", Vec3(env.skyHorizon));
+    skyProgram.Set("uSkyBottom", Vec3(env.skyBottom));
+    skyProgram.Set("uToSun", setup.toSun);
+    skyProgram.Set("uSunLight", setup.sunLight);
+    skyProgram.Set("uFogColor", Vec3(env.fogColor));
+    skyProgram.Set("uFog", Vec2{env.fogStart, std::max(env.fogDensity, 0.0f)});
+    skyProgram.Set("uExposure", env.exposure);
+    skyProgram.Set("uNightShift", env.nightShift);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                                 RenderStats& stats) {
+    if (!blended.empty()) {
+        const ShaderProgram& program =
+            MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality));
+        program.Use();
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (size_t i = 0; i < blended.size(); ++i) {
+            const Visible& v = blended[i];
+            DrawGroups({Group{v.item->mesh, v.flips, blendedFirst + i, 1}}, false, stats);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    const Environment& env = frame.environment;
+    SpriteLighting lighting{
+        setup.viewProjection,
+        setup.view,
+        setup.camera.position,
+        Vec3(env.ambientSky + env.ambientGround) * 0.5f * env.ambientIntensity + setup.sunLight * 0.55f,
+        Vec3(env.fogColor),
+        Vec2{env.fogStart, std::max(env.fogDensity, 0.0f)},
+        env.exposure,
+        env.nightShift};
+    stats.particles = sprites.Draw(frame.lines, frame.particles, quality.maxParticles, lighting);
+}
+
+}  // namespace engine::render

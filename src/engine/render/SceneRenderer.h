@@ -1,0 +1,96 @@
+#pragma once
+// Draws the world's scene: gathers the live mesh renderers, lights, particles and lines, takes the view
+// of the virtual camera in charge (blending when another takes over) and the first live atmosphere,
+// and hands a frame to the Renderer.
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/render/StaticBatches.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::render {
+
+class Window;
+class Renderer;
+class MeshRenderer;
+class VirtualCamera;
+class Atmosphere;
+class LampLight;
+class ParticleSystem;
+class LineRenderer;
+
+class SceneRenderer {
+public:
+    SceneRenderer(Window& window, World& world);
+    ~SceneRenderer();
+
+    /// The scene renderer of the running engine, or nullptr (tests without a window).
+    static SceneRenderer* Current();
+
+    /// Draws the current state of the scene into the window's back buffer.
+    void Draw();
+    /// Where a world point is on screen, in pixels from the bottom-left; false when behind the camera.
+    bool WorldToScreen(Vec3 world, Vec2& screen) const;
+    /// The camera of the last frame drawn.
+    const Camera& LastCamera() const { return camera_; }
+
+    void SetQuality(RenderQuality quality);
+    void SetRenderScale(float scale);
+    /// Caps every camera's far clip, in metres; 0 removes the cap.
+    void SetFarClipLimit(float metres) { farClipLimit_ = metres; }
+    Renderer& GetRenderer() { return *renderer_; }
+
+    // Registration by the components themselves while they are active.
+    void Add(MeshRenderer& item);
+    void Remove(MeshRenderer& item);
+    void Add(VirtualCamera& camera);
+    void Remove(VirtualCamera& camera);
+    void Add(Atmosphere& atmosphere) { Insert(atmospheres_, &atmosphere); }
+    void Remove(Atmosphere& atmosphere) { std::erase(atmospheres_, &atmosphere); }
+    void Add(LampLight& lamp) { Insert(lamps_, &lamp); }
+    void Remove(LampLight& lamp) { std::erase(lamps_, &lamp); }
+    void Add(ParticleSystem& particles) { Insert(particles_, &particles); }
+    void Remove(ParticleSystem& particles) { std::erase(particles_, &particles); }
+    void Add(LineRenderer& line) { Insert(lines_, &line); }
+    void Remove(LineRenderer& line) { std::erase(lines_, &line); }
+    /// A static item's placement changed or it was added or removed: batches are rebuilt at the next draw.
+    void StaticsChanged() { staticsDirty_ = true; }
+
+private:
+    template <typename T>
+    static void Insert(std::vector<T*>& list, T* item) {
+        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    }
+    void UpdateCamera();
+
+    Window& window_;
+    World& world_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<MeshRenderer*> meshes_;
+    std::vector<VirtualCamera*> cameras_;
+    std::vector<Atmosphere*> atmospheres_;
+    std::vector<LampLight*> lamps_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<LineRenderer*> lines_;
+    std::unordered_map<MeshRenderer*, StaticBatches::Id> staticIds_;
+    bool staticsDirty_ = false;
+    float farClipLimit_ = 0;
+
+    Camera camera_;
+    VirtualCamera* live_ = nullptr;
+    Camera blendFrom_;
+    double blendStart_ = 0;
+    float blendSeconds_ = 0;
+    bool hasCamera_ = false;
+};
+
+}  // namespace engine::render

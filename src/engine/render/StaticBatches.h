@@ -1,0 +1,56 @@
+#pragma once
+// Static geometry: items that never move, merged by ground region into a few large meshes so that a
+// whole cemetery costs a handful of draws. Items that cannot merge (blended, or with an emission
+// colour) and items of regions changed since the last Build are drawn one by one meanwhile.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::render {
+
+class StaticBatches {
+public:
+    using Id = uint32_t;
+
+    /// Keeps `item`; its mesh must live until Remove or Clear. Drawn unmerged until the next Build.
+    Id Add(const DrawItem& item);
+    /// Forgets the item; its region is drawn unmerged until the next Build. Unknown ids are ignored.
+    void Remove(Id id);
+    void Clear();
+    /// Merges every region changed since the last call; regions are `regionSize` metres square.
+    void Build(float regionSize);
+
+    /// What to draw this frame: merged meshes and loose items.
+    const std::vector<DrawItem>& Items() const;
+    size_t ItemCount() const { return items_.size(); }
+    size_t BatchCount() const;
+
+private:
+    using RegionKey = std::pair<int, int>;
+    struct Region {
+        std::vector<Id> members;
+        std::vector<std::unique_ptr<Mesh>> batches;
+        std::vector<DrawItem> batchItems;
+        bool dirty = true;
+    };
+
+    RegionKey KeyOf(const DrawItem& item) const;
+    static bool CanMerge(const DrawItem& item);
+    void Merge(Region& region);
+
+    float regionSize_ = 24;
+    Id nextId_ = 1;
+    std::unordered_map<Id, DrawItem> items_;
+    std::unordered_map<Id, RegionKey> regionOf_;
+    std::map<RegionKey, Region> regions_;
+    mutable std::vector<DrawItem> drawList_;
+    mutable bool drawListStale_ = true;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,119 @@
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace engine::render {
+
+namespace {
+
+void RequestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+Uint32 WindowFlags(const WindowDesc& desc) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    return flags;
+}
+
+}  // namespace
+
+Window::Window(const WindowDesc& desc) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw EngineError(fmt::format(
+            "No display to open a window on ({}). Run under a display, or set SDL_VIDEODRIVER=offscreen.",
+            SDL_GetError()));
+    }
+    RequestContext();
+    window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               desc.size.x, desc.size.y, WindowFlags(desc));
+    if (!window_) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw EngineError(fmt::format("The window could not be opened ({}).", reason));
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || epoxy_gl_version() < 30) {
+        std::string reason = context_ ? "the driver offers an older version" : SDL_GetError();
+        if (context_) SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw EngineError(fmt::format("OpenGL ES 3.0 is not available ({}).", reason));
+    }
+    SetVsync(desc.vsync);
+    log::Info("window {}x{} on '{}' with {}", desc.size.x, desc.size.y, SDL_GetCurrentVideoDriver(),
+              RendererName());
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+IVec2 Window::DrawableSize() const {
+    IVec2 size{0, 0};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+IVec2 Window::Size() const {
+    IVec2 size{0, 0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Window::Resize(IVec2 size) {
+    SDL_SetWindowSize(window_, size.x, size.y);
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool Window::SetVsync(bool vsync) {
+    return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0;
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+Image Window::ReadPixels() const {
+    IVec2 size = DrawableSize();
+    Image image(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    image.FlipVertically();
+    return image;
+}
+
+unsigned Window::Id() const {
+    return SDL_GetWindowID(window_);
+}
+
+std::string Window::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
+}  // namespace engine::render

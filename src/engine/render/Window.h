@@ -1,0 +1,58 @@
+#pragma once
+// The game's window and its OpenGL ES 3.0 context. Works with a real display (X11) and with SDL's
+// offscreen video driver (SDL_VIDEODRIVER=offscreen), which gives a context and no visible window.
+// The window does not poll events: the engine's loop does, and matches them with Id().
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+struct SDL_Window;
+
+namespace engine::render {
+
+struct WindowDesc {
+    std::string title = "Frangipani";
+    IVec2 size{1280, 720};
+    bool fullscreen = false;
+    bool resizable = true;
+    bool vsync = false;
+};
+
+class Window {
+public:
+    /// Opens the window and makes its context current. Throws EngineError when there is no display
+    /// to open it on, or when OpenGL ES 3.0 cannot be had.
+    explicit Window(const WindowDesc& desc = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Size of the back buffer in pixels; follows resizes as soon as SDL has processed them.
+    IVec2 DrawableSize() const;
+    /// Size in screen coordinates (differs from the drawable size on high-density displays).
+    IVec2 Size() const;
+    void Resize(IVec2 size);
+    void SetFullscreen(bool fullscreen);
+    void SetTitle(const std::string& title);
+    /// Turns waiting for the display's refresh on or off; false when the driver refused.
+    bool SetVsync(bool vsync);
+
+    /// Shows the back buffer.
+    void SwapBuffers();
+    /// The back buffer as it is now (call before SwapBuffers), upright, RGBA8.
+    Image ReadPixels() const;
+
+    /// SDL's id for this window, as found in SDL_WindowEvent::windowID.
+    unsigned Id() const;
+    SDL_Window* Handle() const { return window_; }
+    /// Name of the GL renderer, e.g. for the log and the settings screen.
+    std::string RendererName() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,447 @@
+#include "pilot/Pilot.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/Types.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/EventSlot.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace pilot {
+
+using json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+/// "OBJECT:Type.member" or "Type.member".
+struct ValuePath {
+    std::string object, type, member;
+};
+
+ValuePath ParseValuePath(const std::string& text) {
+    ValuePath path;
+    std::string rest = text;
+    if (size_t colon = rest.rfind(':'); colon != std::string::npos) {
+        path.object = rest.substr(0, colon);
+        rest = rest.substr(colon + 1);
+    }
+    size_t dot = rest.find('.');
+    if (dot == std::string::npos) {
+        path.member = rest;
+    } else {
+        path.type = rest.substr(0, dot);
+        path.member = rest.substr(dot + 1);
+    }
+    return path;
+}
+
+/// Splits the rest of a line into JSON values ("1 \"a b\" [1,2]").
+std::vector<json> ParseArguments(const std::string& text) {
+    std::vector<json> values;
+    size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        if (at >= text.size()) break;
+        // Grow the candidate until it parses as one JSON value ending at a space or the end.
+        size_t end = at + 1;
+        bool parsed = false;
+        for (; end <= text.size(); ++end) {
+            if (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) continue;
+            auto candidate = json::parse(text.substr(at, end - at), nullptr, false);
+            if (!candidate.is_discarded()) {
+                values.push_back(std::move(candidate));
+                parsed = true;
+                break;
+            }
+        }
+        if (!parsed) throw PilotFailure("not JSON: " + text.substr(at));
+        at = end;
+    }
+    return values;
+}
+
+bool Compare(const json& a, const std::string& op, const json& b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (!a.is_number() || !b.is_number()) throw PilotFailure("\"" + op + "\" compares numbers only");
+    double x = a.get<double>(), y = b.get<double>();
+    if (op == "<") return x < y;
+    if (op == "<=") return x <= y;
+    if (op == ">") return x > y;
+    if (op == ">=") return x >= y;
+    throw PilotFailure("unknown comparison \"" + op + "\" (use ==, !=, <, <=, >, >=)");
+}
+
+}  // namespace
+
+Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (options_.dataDir.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "frangipani-pilot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw PilotFailure("cannot make a temporary data folder");
+        tempDir_ = pattern;
+        options_.dataDir = tempDir_;
+    }
+    app::RegisterAllTypes();
+    Start();
+}
+
+Pilot::~Pilot() {
+    engine_.reset();
+    if (!tempDir_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(tempDir_, ignored);
+    }
+}
+
+void Pilot::Start() {
+    engine::EngineOptions o;
+    o.size = options_.size;
+    o.dataDir = options_.dataDir;
+    o.seed = options_.seed;
+    o.device = options_.device;
+    o.scene = options_.scene;
+    o.frameRateTarget = 0;
+    o.verbose = options_.verbose;
+    engine_ = std::make_unique<engine::Engine>(o);
+    Frame();
+}
+
+void Pilot::Frame() {
+    engine_->Step(1.0f / static_cast<float>(options_.fps), false);
+    CheckFaults();
+}
+
+void Pilot::Wait(double seconds) {
+    int frames = static_cast<int>(seconds * options_.fps + 0.5);
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+void Pilot::Until(const std::function<bool()>& condition, double seconds, const std::string& what) {
+    int frames = static_cast<int>(seconds * options_.fps + 0.5);
+    for (int i = 0; i <= frames; ++i) {
+        if (condition()) return;
+        Frame();
+    }
+    throw PilotFailure(fmt::format("{} did not happen within {:g} s", what, seconds));
+}
+
+void Pilot::CheckFaults() const {
+    if (engine::log::FaultCount() > 0) throw PilotFailure("fault: " + engine::log::LastFault());
+}
+
+void Pilot::Press(const std::string& key) {
+    Hold(key);
+    Frame();
+    Release(key);
+}
+
+void Pilot::Hold(const std::string& key) {
+    if (engine::IsButtonName(key)) {
+        engine_->Inject(engine::InputEvent::ButtonDown(key, pointer_));
+    } else {
+        if (!engine::IsKeyName(key)) throw PilotFailure("unknown key \"" + key + "\"");
+        engine_->Inject(engine::InputEvent::KeyDown(key));
+    }
+}
+
+void Pilot::Release(const std::string& key) {
+    if (engine::IsButtonName(key)) {
+        engine_->Inject(engine::InputEvent::ButtonUp(key, pointer_));
+    } else {
+        if (!engine::IsKeyName(key)) throw PilotFailure("unknown key \"" + key + "\"");
+        engine_->Inject(engine::InputEvent::KeyUp(key));
+    }
+}
+
+void Pilot::Type(const std::string& text) {
+    engine_->Inject(engine::InputEvent::Text(text));
+    Frame();
+}
+
+bool Pilot::ScreenPoint(engine::Vec3 world, engine::Vec2& screen) const {
+    return engine_->Renderer().WorldToScreen(world, screen);
+}
+
+void Pilot::PointAt(engine::Vec2 screen) {
+    engine_->Inject(engine::InputEvent::MouseMove(screen, screen - pointer_));
+    pointer_ = screen;
+}
+
+void Pilot::PointAt(const std::string& object) {
+    engine::SceneObject& target = FindObject(object);
+    if (!target.ActiveInHierarchy()) throw PilotFailure(object + " is hidden");
+    engine::Vec2 screen;
+    engine::IVec2 size = engine_->GetInput().WindowSize();
+    if (!ScreenPoint(target.Position(), screen) || screen.x < 0 || screen.y < 0 || screen.x >= size.x ||
+        screen.y >= size.y)
+        throw PilotFailure(object + " is not on screen");
+    PointAt(screen);
+}
+
+void Pilot::Click(const std::string& object) {
+    PointAt(object);
+    Frame();
+    Press("Left");
+}
+
+void Pilot::Drag(const std::string& from, const std::string& to) {
+    PointAt(from);
+    Frame();
+    Hold("Left");
+    Frame();
+    PointAt(to);
+    Frame();
+    Release("Left");
+    Frame();
+}
+
+void Pilot::FingerDown(int finger, engine::Vec2 screen) {
+    engine_->Inject(engine::InputEvent::FingerDown(finger, screen));
+}
+void Pilot::FingerMove(int finger, engine::Vec2 screen) {
+    engine_->Inject(engine::InputEvent::FingerMove(finger, screen));
+}
+void Pilot::FingerUp(int finger, engine::Vec2 screen) {
+    engine_->Inject(engine::InputEvent::FingerUp(finger, screen));
+}
+
+engine::SceneObject& Pilot::FindObject(const std::string& path) const {
+    engine::SceneObject* object = engine_->GetWorld().Find(path);
+    if (!object) throw PilotFailure("no object \"" + path + "\"");
+    return *object;
+}
+
+namespace {
+
+struct Located {
+    engine::Component* component = nullptr;
+    const engine::TypeInfo* type = nullptr;
+};
+
+Located Locate(engine::World& world, const ValuePath& path) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(path.type);
+    if (!type || !type->isComponent) throw PilotFailure("unknown component type \"" + path.type + "\"");
+    engine::Component* component = nullptr;
+    if (path.object.empty()) {
+        component = world.FindComponentByType(*type);
+    } else {
+        engine::SceneObject* object = world.Find(path.object);
+        if (!object) throw PilotFailure("no object \"" + path.object + "\"");
+        component = engine::FindComponentByTypeName(*object, path.type);
+    }
+    if (!component)
+        throw PilotFailure("no live " + path.type + (path.object.empty() ? "" : " on " + path.object));
+    return {component, type};
+}
+
+}  // namespace
+
+json Pilot::Read(const std::string& value) const {
+    ValuePath path = ParseValuePath(value);
+    engine::World& world = engine_->GetWorld();
+    if (path.type.empty()) {
+        if (path.object.empty()) throw PilotFailure("write Type.field or OBJECT:Type.field");
+        engine::SceneObject& object = FindObject(path.object);
+        if (path.member == "position") {
+            engine::Vec3 p = object.Position();
+            return json::array({p.x, p.y, p.z});
+        }
+        if (path.member == "active") return object.ActiveInHierarchy();
+        if (path.member == "name") return object.Name();
+        throw PilotFailure("objects have position, active and name");
+    }
+    Located at = Locate(world, path);
+    void* self = at.type->fromComponent(at.component);
+    json out;
+    if (const engine::FieldInfo* field = at.type->FindField(path.member)) {
+        engine::WriteValue(*field->type, field->access(self), out);
+        return out;
+    }
+    if (const engine::PropertyInfo* property = at.type->FindProperty(path.member)) {
+        property->write(self, out);
+        return out;
+    }
+    throw PilotFailure(path.type + " has no field or property \"" + path.member + "\"");
+}
+
+void Pilot::Set(const std::string& value, const json& j) {
+    ValuePath path = ParseValuePath(value);
+    Located at = Locate(engine_->GetWorld(), path);
+    const engine::FieldInfo* field = at.type->FindField(path.member);
+    if (!field) throw PilotFailure(path.type + " has no field \"" + path.member + "\"");
+    engine::LoadContext context("pilot");
+    engine::ReadValue(*field->type, field->access(at.type->fromComponent(at.component)), j, context, value);
+    engine::ResolveReferences(context);
+    if (!context.mistakes.empty()) throw PilotFailure(context.mistakes.front());
+}
+
+void Pilot::Call(const std::string& operation, const std::vector<json>& arguments) {
+    ValuePath path = ParseValuePath(operation);
+    engine::World& world = engine_->GetWorld();
+    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(path.type);
+    if (!type) throw PilotFailure("unknown type \"" + path.type + "\"");
+    const engine::OperationInfo* op = type->FindOperation(path.member);
+    if (!op) throw PilotFailure(path.type + " has no operation \"" + path.member + "\"");
+    engine::SceneObject* target = nullptr;
+    if (!path.object.empty()) {
+        target = &FindObject(path.object);
+    } else if (type->isComponent) {
+        engine::Component* c = world.FindComponentByType(*type);
+        if (!c) throw PilotFailure("no live " + path.type);
+        target = &c->Object();
+    }
+    std::vector<engine::Value> values;
+    for (const json& a : arguments) values.push_back(engine::JsonToValue(a));
+    std::string error;
+    if (!engine::InvokeOperation(target, *type, *op, values, error))
+        throw PilotFailure(operation + ": " + error);
+    CheckFaults();
+}
+
+std::string Pilot::Tree(const std::string& object) const {
+    std::string out;
+    std::function<void(const engine::SceneObject&, int)> print = [&](const engine::SceneObject& o,
+                                                                     int depth) {
+        out += std::string(depth * 2, ' ') + o.Name() + (o.ActiveSelf() ? "" : " (inactive)");
+        for (const auto& c : o.Components()) out += " [" + c->Type().name + "]";
+        out += "\n";
+        for (const engine::SceneObject* child : o.Children()) print(*child, depth + 1);
+    };
+    if (!object.empty())
+        print(FindObject(object), 0);
+    else
+        for (const engine::SceneObject* root : engine_->GetWorld().Roots()) print(*root, 0);
+    return out;
+}
+
+void Pilot::Shot(const std::string& file) {
+    Frame();
+    engine_->SaveScreenshot(file);
+}
+
+void Pilot::Restart() {
+    engine_.reset();
+    Start();
+}
+
+void Pilot::RunLine(const std::string& raw) {
+    std::string line = raw.substr(0, raw.find('#') == 0 ? 0 : std::string::npos);
+    auto words = SplitWords(line);
+    if (words.empty()) return;
+    const std::string& command = words[0];
+    auto rest = [&](size_t index) {
+        size_t at = 0;
+        for (size_t i = 0; i < index; ++i) {
+            at = line.find_first_not_of(" \t", at);
+            at = line.find_first_of(" \t", at);
+        }
+        at = line.find_first_not_of(" \t", at);
+        return at == std::string::npos ? std::string() : line.substr(at);
+    };
+    auto need = [&](size_t count) {
+        if (words.size() < count + 1)
+            throw PilotFailure(command + " needs " + std::to_string(count) + " argument(s)");
+    };
+    if (command == "wait") {
+        need(1);
+        Wait(std::stod(words[1]));
+    } else if (command == "press") {
+        need(1);
+        Press(words[1]);
+        Frame();
+    } else if (command == "hold") {
+        need(1);
+        Hold(words[1]);
+        Frame();
+    } else if (command == "release") {
+        need(1);
+        Release(words[1]);
+        Frame();
+    } else if (command == "type") {
+        Type(rest(1));
+    } else if (command == "click") {
+        need(1);
+        Click(words[1]);
+        Frame();
+    } else if (command == "drag") {
+        need(2);
+        Drag(words[1], words[2]);
+    } else if (command == "print") {
+        need(1);
+        std::cout << Read(words[1]).dump() << std::endl;
+    } else if (command == "tree") {
+        std::cout << Tree(words.size() > 1 ? words[1] : "");
+    } else if (command == "shot") {
+        need(1);
+        Shot(words[1]);
+    } else if (command == "expect") {
+        need(3);
+        json expected = json::parse(rest(3), nullptr, false);
+        if (expected.is_discarded()) throw PilotFailure("not JSON: " + rest(3));
+        json actual = Read(words[1]);
+        if (!Compare(actual, words[2], expected))
+            throw PilotFailure(words[1] + " is " + actual.dump() + ", expected " + words[2] + " " +
+                               expected.dump());
+    } else if (command == "until") {
+        // until VALUE OP JSON within SECONDS
+        size_t within = line.rfind(" within ");
+        if (within == std::string::npos) throw PilotFailure("write: until VALUE OP JSON within SECONDS");
+        need(5);
+        double seconds = std::stod(line.substr(within + 8));
+        std::string head = line.substr(0, within);
+        json expected = json::parse(head.substr(head.find(words[2]) + words[2].size()), nullptr, false);
+        if (expected.is_discarded()) throw PilotFailure("not JSON in: " + head);
+        Until([&] { return Compare(Read(words[1]), words[2], expected); }, seconds,
+              words[1] + " " + words[2] + " " + expected.dump());
+    } else if (command == "call") {
+        need(1);
+        Call(words[1], ParseArguments(rest(2)));
+    } else if (command == "set") {
+        need(2);
+        json value = json::parse(rest(2), nullptr, false);
+        if (value.is_discarded()) throw PilotFailure("not JSON: " + rest(2));
+        Set(words[1], value);
+    } else if (command == "restart") {
+        Restart();
+    } else {
+        throw PilotFailure("unknown command \"" + command + "\"");
+    }
+    CheckFaults();
+}
+
+int Pilot::RunScript(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const std::exception& e) {
+            std::cerr << "line " << number << ": " << line << "\n  " << e.what() << std::endl;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace pilot

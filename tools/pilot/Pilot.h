@@ -1,0 +1,101 @@
+#pragma once
+// The pilot plays the real game with no display and a fixed frame time, as fast as it can, through
+// the same input events a person makes. Journeys use it as a library; its command line runs scripts.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace pilot {
+
+struct PilotOptions {
+    std::string scene = "diorama";
+    uint64_t seed = 1;
+    int fps = 60;
+    engine::IVec2 size{1280, 720};
+    std::string device = "pc";
+    /// Empty: a fresh temporary folder, removed when the pilot ends.
+    std::string dataDir;
+    /// The game's log goes to stderr as well as to its file.
+    bool verbose = false;
+};
+
+/// A command that could not be carried out; the message says why.
+class PilotFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Pilot {
+public:
+    /// Starts the game headless (SDL's offscreen driver) and loads the first scene.
+    explicit Pilot(PilotOptions options);
+    ~Pilot();
+
+    engine::Engine& Game() { return *engine_; }
+    const PilotOptions& Options() const { return options_; }
+
+    /// Lets `seconds` of game time pass at the pilot's frame rate.
+    void Wait(double seconds);
+    /// Runs one frame.
+    void Frame();
+    /// Runs frames until `condition` holds; PilotFailure after `seconds` of game time.
+    void Until(const std::function<bool()>& condition, double seconds, const std::string& what);
+
+    void Press(const std::string& key);
+    void Hold(const std::string& key);
+    void Release(const std::string& key);
+    void Type(const std::string& text);
+
+    /// The screen position (pixels, origin bottom-left) of a world point; false when behind the camera.
+    bool ScreenPoint(engine::Vec3 world, engine::Vec2& screen) const;
+    /// Moves the mouse to a screen point, or to where an object is on screen.
+    void PointAt(engine::Vec2 screen);
+    void PointAt(const std::string& object);
+    void Click(const std::string& object);
+    void Drag(const std::string& from, const std::string& to);
+    /// Fingers: several may be down at once.
+    void FingerDown(int finger, engine::Vec2 screen);
+    void FingerMove(int finger, engine::Vec2 screen);
+    void FingerUp(int finger, engine::Vec2 screen);
+
+    /// VALUE is "Type.field" (the first live component of that type) or "OBJECT:Type.field"; objects
+    /// also have "OBJECT:position", "OBJECT:active" and "OBJECT:name".
+    nlohmann::ordered_json Read(const std::string& value) const;
+    void Set(const std::string& value, const nlohmann::ordered_json& json);
+    /// Calls "Type.Operation" on the first live component of that type (or "OBJECT:Type.Operation").
+    void Call(const std::string& operation, const std::vector<nlohmann::ordered_json>& arguments);
+    /// The object tree, one object a line, indented, with component types.
+    std::string Tree(const std::string& object = "") const;
+    void Shot(const std::string& file);
+    /// Quits and starts again on the same data folder.
+    void Restart();
+
+    /// Runs one script line; PilotFailure with the reason when it fails.
+    void RunLine(const std::string& line);
+    /// Runs a whole script; returns 0, or 1 after printing the line number and the reason to stderr.
+    int RunScript(std::istream& script);
+
+private:
+    void Start();
+    engine::SceneObject& FindObject(const std::string& path) const;
+    void CheckFaults() const;
+
+    PilotOptions options_;
+    std::string tempDir_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Vec2 pointer_{0};
+};
+
+}  // namespace pilot

@@ -1,0 +1,43 @@
+// The pilot's command line: plays a script against the game with no display.
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "pilot/Pilot.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays the game headless from a script of commands (see docs/pilot.md)."};
+    pilot::PilotOptions options;
+    options.verbose = true;
+    std::string size = "1280x720", script;
+    cli.add_option("--scene", options.scene, "first scene");
+    cli.add_option("--seed", options.seed, "seed of the random source");
+    cli.add_option("--fps", options.fps, "frames per second of game time")->check(CLI::Range(10, 1000));
+    cli.add_option("--size", size, "window size, WxH");
+    cli.add_option("--device", options.device, "pc or mobile")->check(CLI::IsMember({"pc", "mobile"}));
+    cli.add_option("--data-dir", options.dataDir, "data folder (default: a fresh temporary one)");
+    cli.add_option("script", script, "script file, or - for standard input")->required();
+    CLI11_PARSE(cli, argc, argv);
+    auto parsed = app::ParseSize(size);
+    if (!parsed) {
+        std::cerr << "pilot: --size expects WxH such as 1280x720\n";
+        return 2;
+    }
+    options.size = *parsed;
+    try {
+        pilot::Pilot pilot(options);
+        if (script == "-") return pilot.RunScript(std::cin);
+        std::ifstream file(script);
+        if (!file) {
+            std::cerr << "pilot: cannot read " << script << "\n";
+            return 1;
+        }
+        return pilot.RunScript(file);
+    } catch (const std::exception& e) {
+        std::cerr << "pilot: " << e.what() << "\n";
+        return 1;
+    }
+}
