@@ -94,7 +94,8 @@ void Atmosphere::Describe(Schema<Atmosphere>& schema) {
         .Field("skyTop", &Environment::skyTop)
         .Field("skyHorizon", &Environment::skyHorizon)
         .Field("skyBottom", &Environment::skyBottom)
-        .Field("exposure", &Environment::exposure);
+        .Field("exposure", &Environment::exposure)
+        .Field("nightShift", &Environment::nightShift);
 }
 
 void Atmosphere::OnEnable() {

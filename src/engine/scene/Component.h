@@ -104,11 +104,13 @@ private:
     std::vector<Task> invokes_;
 };
 
-/// Registers T under `name` for content.
+/// The description of T with what the engine needs to create and call it: its kind, its factory and
+/// the per-frame hooks it overrides. Registered or not, every type added to an object goes through it.
 template <typename T>
-void TypeRegistry::Register(const std::string& name) {
+const TypeInfo& DescribedType() {
     TypeInfo& info = detail::TypeStorage<T>();
-    info.name = name;
+    if (info.kindKnown) return info;
+    info.kindKnown = true;
     TypeOf<T>();
     if constexpr (std::is_base_of_v<Component, T>) {
         info.isComponent = true;
@@ -127,6 +129,15 @@ void TypeRegistry::Register(const std::string& name) {
             info.createAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
         info.fromAsset = [](DataAsset* a) -> void* { return static_cast<T*>(a); };
     }
+    return info;
+}
+
+/// Registers T under `name` for content.
+template <typename T>
+void TypeRegistry::Register(const std::string& name) {
+    TypeInfo& info = detail::TypeStorage<T>();
+    info.name = name;
+    DescribedType<T>();
     Add(name, &info);
 }
 

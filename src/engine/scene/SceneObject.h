@@ -72,7 +72,7 @@ public:
     /// Adds a component; when the object is active its creation and enable hooks run before this returns.
     template <typename T>
     T& AddComponent() {
-        return static_cast<T&>(AddComponent(std::make_unique<T>(), TypeOf<T>()));
+        return static_cast<T&>(AddComponent(std::make_unique<T>(), DescribedType<T>()));
     }
     Component& AddComponent(std::unique_ptr<Component> component, const TypeInfo& type);
 

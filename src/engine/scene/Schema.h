@@ -105,6 +105,7 @@ struct TypeInfo {
     std::vector<OperationInfo> operations;
     std::vector<PropertyInfo> properties;
     bool described = false;
+    bool kindKnown = false;
     bool isComponent = false;
     bool isAsset = false;
     uint32_t hooks = 0;
