@@ -1,7 +1,13 @@
-// The scene model's costs: objects that move every frame, and copies made from a template.
+// The scene model's costs: objects that move every frame, and copies made from a content template.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/scene/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -37,19 +43,28 @@ void BM_MovingObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_MovingObjects)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+/// Copies of a content template of seven objects. Its file is read once, to build the prototype, and
+/// then made invalid: a copy that parsed JSON again would fail.
 void BM_InstantiateTemplate(benchmark::State& state) {
     RegisterOnce();
-    engine::World world(7);
-    engine::SceneObject& proto = world.CreatePrototype("Grave");
-    for (int i = 0; i < 6; ++i) {
-        engine::SceneObject& part = world.CreateObject("Part", &proto);
-        part.AddComponent<Mover>();
+    std::string folder = (std::filesystem::temp_directory_path() / "frangipani-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return state.SkipWithError("cannot make a temporary content folder");
+    std::filesystem::path file = std::filesystem::path(folder) / "templates" / "grave.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"name": "Grave", "children": [{"name": "Part", "repeat": {"count": 6},
+                               "components": {"BenchMover": {"speed": 2}}}]})";
+    {
+        engine::World world(7);
+        engine::ContentLoader loader(world, folder);
+        loader.Template("grave");
+        std::ofstream(file) << "not JSON";
+        for (auto _ : state) {
+            engine::SceneObject& copy = loader.Instantiate("grave");
+            benchmark::DoNotOptimize(&copy);
+            copy.Destroy();
+        }
     }
-    for (auto _ : state) {
-        engine::SceneObject& copy = world.Instantiate(proto);
-        benchmark::DoNotOptimize(&copy);
-        copy.Destroy();
-    }
+    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,8 @@ LaunchOptions ParseCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"pc", "mobile"}));
     cli.add_option("--size", size, "window size, WxH")->default_str("1280x720");
     cli.add_flag("--fullscreen", o.fullscreen, "fill the screen");
-    cli.add_option("--data-dir", o.dataDir, "where progress, preferences and the log are kept");
+    cli.add_option("--data-dir", o.dataDir,
+                   "where progress, preferences and the log are kept (default $XDG_DATA_HOME/frangipani)");
     cli.add_option("--seed", o.seed, "seed of the random source");
     cli.add_flag("--verbose", o.verbose, "show the log in the terminal");
     try {
@@ -35,7 +36,13 @@ LaunchOptions ParseCommandLine(int argc, char** argv) {
         o.size = *parsed;
     } catch (const CLI::ParseError& e) {
         launch.exitNow = true;
-        launch.exitCode = cli.exit(e);
+        // --help and --version print and succeed; every mistake is one line and the usage status.
+        if (e.get_exit_code() == 0) {
+            launch.exitCode = cli.exit(e);
+        } else {
+            std::fprintf(stderr, "frangipani: %s (see --help)\n", e.what());
+            launch.exitCode = 2;
+        }
     }
     return launch;
 }

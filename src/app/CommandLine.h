@@ -14,7 +14,8 @@ struct LaunchOptions {
     int exitCode = 0;
 };
 
-/// Parses the game's options; prints help, the version or one clear error and sets exitNow.
+/// Parses the game's options; prints help or the version (exit code 0), or one clear error line
+/// (exit code 2), and then sets exitNow.
 LaunchOptions ParseCommandLine(int argc, char** argv);
 
 /// Parses "WxH"; nothing when the text is not two positive whole numbers.

@@ -1,13 +1,29 @@
 #include "app/Types.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/EngineTypes.h"
+#include "engine/text/TextTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "foundation/FoundationTypes.h"
 
 namespace app {
 
 void RegisterAllTypes() {
     engine::RegisterSceneTypes();
     engine::render::RegisterRenderTypes();
+    engine::physics::RegisterPhysicsTypes();
+    engine::nav::RegisterNavigationTypes();
+    engine::camera::RegisterCameraTypes();
+    engine::animation::RegisterAnimationTypes();
+    engine::text::RegisterTextTypes();
+    engine::audio::RegisterAudioTypes();
+    engine::ui::RegisterUiTypes();
+    TamrokCode::RegisterFoundationTypes();
 }
 
 }  // namespace app

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/ActionMaps.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -15,6 +20,8 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/World.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -26,10 +33,15 @@ void LoadContent(const std::string& root) {
     Assets& assets = Assets::Get();
     assets.Clear();
     LoadContext palette("content/palette.json");
-    SetPalette(ReadContentJson(root + "/palette.json"), palette);
+    SetPalette(ReadContentJson(root + "/palette.json", palette.file), palette);
     if (!palette.mistakes.empty()) throw ContentError(palette.mistakes);
     assets.SetFolderType("models", "Model");
-    assets.LoadAll(root, {"data", "models"});
+    assets.SetFolderType("sounds", "SoundRecipe");
+    assets.SetFolderType("animation/clips", "AnimationClip");
+    assets.SetFolderType("animation/controllers", "AnimatorController");
+    assets.SetFolderType("ui", "Theme");
+    assets.LoadAll(root, {"data", "models", "sounds", "animation", "ui"});
+    text::Localization::Get().Load(root + "/strings");
 }
 }  // namespace
 
@@ -52,28 +64,47 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     log::Info("drawing with {}", window_->RendererName());
 
     input_ = std::make_unique<Input>();
+    input_->SetMouseAsFinger(options_.device == "mobile");
     input_->Feed(InputEvent::Resized(window_->Size()));
     actions_ = std::make_unique<ActionMaps>(*input_);
     actions_->LoadFile(contentDir_ + "/input.json", "content/input.json");
     actions_->Enable("Player");
     preferences_ = std::make_unique<Preferences>(paths::DataFolder() / "prefs.json");
+    sound_ = std::make_unique<audio::SoundManager>(audio::AudioDevice::OpenDefault());
 
     LoadContent(contentDir_);
     world_ = std::make_unique<World>(options_.seed);
+    physics_ = std::make_unique<physics::PhysicsWorld>(*world_);
+    world_->systems.physicsStep = [this](float dt) { physics_->Step(dt); };
+    navigation_ = std::make_unique<nav::Navigation>(*world_);  // takes world_->systems.agents
     content_ = std::make_unique<ContentLoader>(*world_, contentDir_);
     renderer_ = std::make_unique<render::SceneRenderer>(*window_, *world_);
-    world_->systems.draw = [this] { renderer_->Draw(); };
+    ui_ = std::make_unique<ui::UiSystem>(*input_, window_.get());
+    world_->systems.draw = [this] {
+        renderer_->Draw();
+        ui_->Draw();
+    };
+    animation::InstallAnimation(*world_);
     world_->sceneLoader = [this](World&, const std::string& name) { content_->LoadScene(name); };
     g_engine = this;
-    world_->LoadScene(options_.scene);
+    try {
+        world_->LoadScene(options_.scene);
+    } catch (...) {
+        g_engine = nullptr;
+        throw;
+    }
 }
 
 Engine::~Engine() {
     if (g_engine == this) g_engine = nullptr;
     // The world goes first: its components unregister from the renderer as they are destroyed.
     content_.reset();
+    navigation_.reset();  // before the world, whose agent step it unhooks
     world_.reset();
+    ui_.reset();
+    physics_.reset();
     renderer_.reset();
+    sound_.reset();
     Assets::Get().Clear();
     window_.reset();
     log::Close();
@@ -81,18 +112,24 @@ Engine::~Engine() {
 
 void Engine::Step(float dt, bool pollWindow) {
     input_->BeginFrame();
+    ui_->BeginFrame();
+    // The interface hears each event first and hands on what it does not use.
+    auto feed = [this](const InputEvent& event) {
+        if (auto passed = ui_->Filter(event)) input_->Feed(*passed);
+    };
     if (pollWindow) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) closeRequested_ = true;
-            if (auto translated = FromSdl(event, window_->Size())) input_->Feed(*translated);
+            if (auto translated = FromSdl(event, window_->Size())) feed(*translated);
         }
     }
-    for (const InputEvent& event : injected_) input_->Feed(event);
+    for (const InputEvent& event : injected_) feed(event);
     injected_.clear();
     actions_->Update();
     ApplyInputRequests();
     world_->Frame(dt);
+    sound_->Update();
     window_->SwapBuffers();
 }
 
@@ -130,6 +167,7 @@ int Engine::Run() {
 
 void Engine::SaveScreenshot(const std::string& path) {
     renderer_->Draw();
+    ui_->Draw();
     window_->ReadPixels().SavePng(path);
 }
 

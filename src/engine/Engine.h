@@ -3,6 +3,7 @@
 // registers its types, makes an Engine and calls Run; the pilot calls Step with its own frame time
 // and its own input events instead.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,18 @@ namespace render {
 class Window;
 class SceneRenderer;
 }  // namespace render
+namespace audio {
+class SoundManager;
+}  // namespace audio
+namespace physics {
+class PhysicsWorld;
+}  // namespace physics
+namespace nav {
+class Navigation;
+}  // namespace nav
+namespace ui {
+class UiSystem;
+}  // namespace ui
 
 struct EngineOptions {
     IVec2 size{1280, 720};
@@ -63,6 +76,15 @@ public:
     Preferences& Prefs() { return *preferences_; }
     render::Window& GetWindow() { return *window_; }
     render::SceneRenderer& Renderer() { return *renderer_; }
+    /// The interface: drawn over the scene, and first to hear the pointer.
+    ui::UiSystem& Ui() { return *ui_; }
+    physics::PhysicsWorld& Physics() { return *physics_; }
+    nav::Navigation& Navigation() { return *navigation_; }
+    /// Silent when there is no audio device.
+    audio::SoundManager& Sound() { return *sound_; }
+    /// Frames per second Run aims for from the next frame on; 0 runs as fast as it can.
+    void SetFrameRateTarget(int framesPerSecond) { options_.frameRateTarget = std::max(framesPerSecond, 0); }
+    int FrameRateTarget() const { return options_.frameRateTarget; }
     const EngineOptions& Options() const { return options_; }
     const std::string& DataDir() const { return dataDir_; }
     const std::string& ContentDir() const { return contentDir_; }
@@ -80,8 +102,12 @@ private:
     std::unique_ptr<ActionMaps> actions_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<physics::PhysicsWorld> physics_;
+    std::unique_ptr<nav::Navigation> navigation_;
     std::unique_ptr<ContentLoader> content_;
     std::unique_ptr<render::SceneRenderer> renderer_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<audio::SoundManager> sound_;
     std::vector<InputEvent> injected_;
     bool closeRequested_ = false;
     bool cursorLocked_ = false;

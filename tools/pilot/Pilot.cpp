@@ -16,6 +16,8 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace pilot {
 
@@ -191,6 +193,13 @@ void Pilot::PointAt(const std::string& object) {
     engine::SceneObject& target = FindObject(object);
     if (!target.ActiveInHierarchy()) throw PilotFailure(object + " is hidden");
     engine::Vec2 screen;
+    if (target.GetComponent<engine::ui::UiRect>()) {
+        // An interface element is clicked at its rectangle's centre, if nothing covers it there.
+        std::string reason;
+        if (!engine_->Ui().Locate(target, screen, reason)) throw PilotFailure(object + " " + reason);
+        PointAt(screen);
+        return;
+    }
     engine::IVec2 size = engine_->GetInput().WindowSize();
     if (!ScreenPoint(target.Position(), screen) || screen.x < 0 || screen.y < 0 || screen.x >= size.x ||
         screen.y >= size.y)

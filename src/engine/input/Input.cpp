@@ -59,14 +59,18 @@ void Input::Feed(const InputEvent& event) {
         case InputEventType::MouseButtonDown:
             pointer_ = event.position;
             buttons_.Down(std::string(CheckButton(event.name)));
+            if (mouseAsFinger_ && event.name == "Left") Feed(InputEvent::FingerDown(kMouseFinger, pointer_));
             break;
         case InputEventType::MouseButtonUp:
             pointer_ = event.position;
             buttons_.Up(std::string(CheckButton(event.name)));
+            if (mouseAsFinger_ && event.name == "Left") Feed(InputEvent::FingerUp(kMouseFinger, pointer_));
             break;
         case InputEventType::MouseMove:
             pointer_ = event.position;
             pointerDelta_ += event.delta;
+            if (mouseAsFinger_ && buttons_.held.contains("Left"))
+                Feed(InputEvent::FingerMove(kMouseFinger, pointer_));
             break;
         case InputEventType::Wheel:
             wheel_ += event.delta;

@@ -64,6 +64,13 @@ public:
     /// nothing carries over into a new input mode. A key held through it counts again once re-pressed.
     void ClearHeld();
 
+    /// The finger id the left mouse button stands in for while SetMouseAsFinger is on.
+    static constexpr int64_t kMouseFinger = -1;
+    /// With touch controls on a computer the left mouse button is also a finger (kMouseFinger): it
+    /// goes down, moves and lifts with the button. The mouse events themselves still count.
+    void SetMouseAsFinger(bool on) { mouseAsFinger_ = on; }
+    bool IsMouseAsFinger() const { return mouseAsFinger_; }
+
     /// Requests relative mouse mode (hidden pointer, motion only); the window applies it.
     void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
     bool IsCursorLocked() const { return cursorLocked_; }
@@ -94,6 +101,7 @@ private:
     IVec2 windowSize_{};
     bool cursorLocked_ = false;
     bool textEntry_ = false;
+    bool mouseAsFinger_ = false;
 };
 
 }  // namespace engine

@@ -59,4 +59,30 @@ Environment Environment::Night() {
     return e;
 }
 
+Environment Blend(const Environment& a, const Environment& b, float t) {
+    if (t <= 0) return a;
+    if (t >= 1) return b;
+    auto mix = [t](const auto& x, const auto& y) { return x + (y - x) * t; };
+    Environment e = t < 0.5f ? a : b;
+    Vec3 from = glm::length(a.sunDirection) > 1e-6f ? glm::normalize(a.sunDirection) : Vec3{0, -1, 0};
+    Vec3 to = glm::length(b.sunDirection) > 1e-6f ? glm::normalize(b.sunDirection) : Vec3{0, -1, 0};
+    Vec3 between = mix(from, to);
+    // Opposite directions have no way between them; the sun jumps at the middle.
+    e.sunDirection = glm::length(between) > 1e-4f ? glm::normalize(between) : (t < 0.5f ? from : to);
+    e.sunColor = mix(a.sunColor, b.sunColor);
+    e.sunIntensity = mix(a.sunIntensity, b.sunIntensity);
+    e.ambientSky = mix(a.ambientSky, b.ambientSky);
+    e.ambientGround = mix(a.ambientGround, b.ambientGround);
+    e.ambientIntensity = mix(a.ambientIntensity, b.ambientIntensity);
+    e.fogColor = mix(a.fogColor, b.fogColor);
+    e.fogStart = mix(a.fogStart, b.fogStart);
+    e.fogDensity = mix(a.fogDensity, b.fogDensity);
+    e.skyTop = mix(a.skyTop, b.skyTop);
+    e.skyHorizon = mix(a.skyHorizon, b.skyHorizon);
+    e.skyBottom = mix(a.skyBottom, b.skyBottom);
+    e.exposure = mix(a.exposure, b.exposure);
+    e.nightShift = mix(a.nightShift, b.nightShift);
+    return e;
+}
+
 }  // namespace engine::render

@@ -47,4 +47,9 @@ struct Environment {
     static Environment Night();
 };
 
+/// The environment part of the way from `a` (t = 0) to `b` (t = 1): colours, strengths and distances
+/// mixed, the sun's direction turned between the two. Shadows and point lights are `a`'s below one
+/// half and `b`'s from there on.
+Environment Blend(const Environment& a, const Environment& b, float t);
+
 }  // namespace engine::render

@@ -19,6 +19,22 @@ Bounds MeshData::ComputeBounds() const {
     return bounds;
 }
 
+void MeshData::RecomputeNormals() {
+    std::vector<Vec3> sums(positions.size(), Vec3{0});
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (std::max({a, b, c}) >= positions.size()) continue;
+        // Twice the triangle's area along its normal: larger faces weigh more.
+        Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        sums[a] += face;
+        sums[b] += face;
+        sums[c] += face;
+    }
+    normals.resize(positions.size());
+    for (size_t i = 0; i < sums.size(); ++i)
+        normals[i] = glm::length(sums[i]) > 1e-12f ? glm::normalize(sums[i]) : kUp;
+}
+
 void MeshData::Append(const MeshData& other) {
     Append(other, Mat4{1.0f});
 }

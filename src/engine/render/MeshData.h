@@ -26,6 +26,9 @@ struct MeshData {
     /// True when the arrays agree in length and every index names a vertex.
     bool IsValid() const;
     Bounds ComputeBounds() const;
+    /// Sets every normal from the triangles that use its vertex (area-weighted), e.g. after moving
+    /// positions. A vertex of one triangle only, as in flat-shaded meshes, takes that face's normal.
+    void RecomputeNormals();
     /// Appends `other`, filling the optional arrays of whichever side lacked them.
     void Append(const MeshData& other);
     /// Appends `other` carried by `transform` (normals by its inverse transpose), colours times `tint`.

@@ -1,9 +1,11 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 
 namespace engine::render {
@@ -49,11 +51,22 @@ void MeshRenderer::ApplyMeshEdits() {
         editedMesh_->Update(*edited_);
     else
         editedMesh_ = std::make_unique<Mesh>(*edited_);
+    RefreshStatic();
 }
 
 void MeshRenderer::RevertMesh() {
+    if (!editedMesh_) return edited_.reset();
+    // A static batch may hold the edited mesh: it lets go before the mesh does.
+    std::unique_ptr<Mesh> drawn = std::move(editedMesh_);
     edited_.reset();
-    editedMesh_.reset();
+    RefreshStatic();
+}
+
+void MeshRenderer::RefreshStatic() {
+    auto* scene = SceneRenderer::Current();
+    if (!isStatic || !IsActive() || !scene) return;
+    scene->Remove(*this);
+    scene->Add(*this);
 }
 
 Bounds MeshRenderer::LocalBounds() const {
@@ -79,9 +92,10 @@ void VirtualCamera::OnDisable() {
     if (auto* scene = SceneRenderer::Current()) scene->Remove(*this);
 }
 
-void Atmosphere::Describe(Schema<Atmosphere>& schema) {
-    schema.Field("useObjectRotation", &Atmosphere::useObjectRotation)
-        .Field("sunDirection", &Environment::sunDirection)
+namespace {
+template <typename T>
+void DescribeEnvironment(Schema<T>& schema) {
+    schema.Field("sunDirection", &Environment::sunDirection)
         .Field("sunColor", &Environment::sunColor)
         .Field("sunIntensity", &Environment::sunIntensity)
         .Field("shadows", &Environment::shadows)
@@ -96,6 +110,37 @@ void Atmosphere::Describe(Schema<Atmosphere>& schema) {
         .Field("skyBottom", &Environment::skyBottom)
         .Field("exposure", &Environment::exposure)
         .Field("nightShift", &Environment::nightShift);
+}
+}  // namespace
+
+void AtmosphereLook::Describe(Schema<AtmosphereLook>& schema) {
+    DescribeEnvironment(schema);
+}
+
+void Atmosphere::Describe(Schema<Atmosphere>& schema) {
+    schema.Field("useObjectRotation", &Atmosphere::useObjectRotation);
+    DescribeEnvironment(schema);
+    schema.Field("looks", &Atmosphere::looks)
+        .Property("blending", &Atmosphere::Blending)
+        .Operation("BlendTo", static_cast<void (Atmosphere::*)(int, float)>(&Atmosphere::BlendTo));
+}
+
+void Atmosphere::BlendTo(int look, float seconds) {
+    if (look < 0 || look >= static_cast<int>(looks.size()))
+        return log::Fault("{}: no look {} to blend to (it has {})", DebugName(), look, looks.size());
+    BlendTo(looks[static_cast<size_t>(look)], seconds);
+}
+
+void Atmosphere::BlendTo(const Environment& target, float seconds) {
+    Environment& shown = *this;
+    if (seconds <= 0 || !IsActive()) {
+        blend_.Cancel();
+        shown = target;
+        return;
+    }
+    blend_ = Start(TweenValue(0, 1, seconds,
+                              [&shown, from = shown, to = target](float t) { shown = Blend(from, to, t); },
+                              {.ease = Ease::Linear}));
 }
 
 void Atmosphere::OnEnable() {

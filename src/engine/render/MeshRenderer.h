@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Environment.h"
 #include "engine/render/MeshData.h"
@@ -34,7 +35,8 @@ public:
 
     /// The mesh this renderer draws, or nullptr when it has no model.
     const Mesh* DrawnMesh() const;
-    /// A private copy of the model's mesh to change (a deformable mesh); call ApplyMeshEdits after.
+    /// A private copy of the model's mesh to change (a deformable mesh); call ApplyMeshEdits after
+    /// (and MeshData::RecomputeNormals first when positions moved). Static ones are merged again.
     MeshData& EditMesh();
     void ApplyMeshEdits();
     /// Drops the private copy and draws the model again.
@@ -43,6 +45,8 @@ public:
     Bounds LocalBounds() const;
 
 private:
+    void RefreshStatic();
+
     std::unique_ptr<MeshData> edited_;
     std::unique_ptr<Mesh> editedMesh_;
 };
@@ -70,7 +74,13 @@ private:
     uint64_t enabledOrder_ = 0;
 };
 
-/// The sun, the ambient light, the fog and the sky of the scene. The first live one is used.
+/// One look of the atmosphere, such as a time of day, that an Atmosphere blends to by number.
+struct AtmosphereLook : Environment {
+    static void Describe(Schema<AtmosphereLook>& schema);
+};
+
+/// The sun, the ambient light, the fog and the sky of the scene. The first live one is used. It blends
+/// over time to one of its numbered looks or to any other environment.
 class Atmosphere : public Component, public Environment {
 public:
     static void Describe(Schema<Atmosphere>& schema);
@@ -79,6 +89,17 @@ public:
 
     /// The sun shines along its object's forward when `useObjectRotation`, else along sunDirection.
     bool useObjectRotation = false;
+    /// The looks BlendTo(number) blends to, e.g. morning, day, evening and night.
+    std::vector<AtmosphereLook> looks;
+
+    /// Blends from what is shown now to looks[look] over `seconds` of game time (0, or an inactive
+    /// component: at once). A new blend replaces one under way; a look that does not exist is a fault.
+    void BlendTo(int look, float seconds);
+    void BlendTo(const Environment& target, float seconds);
+    bool Blending() const { return blend_.Running(); }
+
+private:
+    Task blend_;
 };
 
 /// A small light that falls off at `range` metres, e.g. a lamp's glow on the ground.

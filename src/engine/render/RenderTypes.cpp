@@ -13,6 +13,7 @@ void RegisterRenderTypes() {
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<VirtualCamera>("VirtualCamera");
     registry.Register<Atmosphere>("Atmosphere");
+    registry.Register<AtmosphereLook>("AtmosphereLook");
     registry.Register<LampLight>("LampLight");
     registry.Register<ParticleSystem>("ParticleSystem");
     registry.Register<LineRenderer>("LineRenderer");

@@ -37,6 +37,10 @@ layout(location = 7) in vec4 aRow2;
 layout(location = 8) in vec4 aTint;
 layout(location = 9) in vec4 aInstanceEmission;
 layout(location = 10) in vec4 aFlags;
+#ifdef SKINNED
+layout(location = 4) in uint aBone;
+uniform vec4 uBones[SKIN_ROWS];  // three rows of each bone's affine matrix, bind space to world
+#endif
 uniform mat4 uViewProjection;
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
@@ -60,11 +64,17 @@ vec3 DecodeSrgb(vec3 c) {
 }
 
 void main() {
+#ifdef SKINNED
+    int bone = int(aBone) * 3;
+    vec4 row0 = uBones[bone], row1 = uBones[bone + 1], row2 = uBones[bone + 2];
+#else
+    vec4 row0 = aRow0, row1 = aRow1, row2 = aRow2;
+#endif
     vec4 local = vec4(aPosition, 1.0);
-    vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+    vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
     // Cofactors of the linear part: the inverse transpose times the determinant, exact for any scale.
-    vec3 m0 = vec3(aRow0.x, aRow1.x, aRow2.x), m1 = vec3(aRow0.y, aRow1.y, aRow2.y);
-    vec3 m2 = vec3(aRow0.z, aRow1.z, aRow2.z);
+    vec3 m0 = vec3(row0.x, row1.x, row2.x), m1 = vec3(row0.y, row1.y, row2.y);
+    vec3 m2 = vec3(row0.z, row1.z, row2.z);
     vec3 c0 = cross(m1, m2);
     vec3 normal = normalize((c0 * aNormal.x + cross(m2, m0) * aNormal.y + cross(m0, m1) * aNormal.z) *
                             sign(dot(m0, c0)));
@@ -164,10 +174,20 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 5) in vec4 aRow0;
 layout(location = 6) in vec4 aRow1;
 layout(location = 7) in vec4 aRow2;
+#ifdef SKINNED
+layout(location = 4) in uint aBone;
+uniform vec4 uBones[SKIN_ROWS];
+#endif
 uniform mat4 uLightViewProjection;
 void main() {
+#ifdef SKINNED
+    int bone = int(aBone) * 3;
+    vec4 row0 = uBones[bone], row1 = uBones[bone + 1], row2 = uBones[bone + 2];
+#else
+    vec4 row0 = aRow0, row1 = aRow1, row2 = aRow2;
+#endif
     vec4 local = vec4(aPosition, 1.0);
-    vec4 world = vec4(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local), 1.0);
+    vec4 world = vec4(dot(row0, local), dot(row1, local), dot(row2, local), 1.0);
     gl_Position = uLightViewProjection * world;
 }
 )";
@@ -234,6 +254,23 @@ InstanceData ToInstance(const DrawItem& item) {
     return data;
 }
 
+/// Skinned items carry their placement in their bone rows; the instance gives the rest.
+InstanceData ToInstance(const SkinnedDrawItem& item) {
+    InstanceData data;
+    data.rows[0] = Vec4{1, 0, 0, 0};
+    data.rows[1] = Vec4{0, 1, 0, 0};
+    data.rows[2] = Vec4{0, 0, 1, 0};
+    data.tint = Color{Vec3(item.tint), item.tint.w * item.alpha};
+    data.emission = Vec4{Vec3(item.emission), item.glow};
+    data.flags = Vec4{item.receivesShadow ? 1.0f : 0.0f, 0, 0, 0};
+    return data;
+}
+
+/// Defines of the skinned variants of the mesh and shadow programs.
+std::string SkinnedDefines() {
+    return fmt::format("#define SKINNED 1\n#define SKIN_ROWS {}\n", kMaxSkinBones * 3);
+}
+
 std::string WithFinish(const char* source) {
     std::string text = source;
     text.replace(text.find("#include_finish"), 15, glsl::kFinish);
@@ -272,6 +309,7 @@ struct FrameSetup {
 
 struct Renderer::Impl {
     ShaderProgram shadowProgram{"shadow", kShadowVertex, kShadowFragment};
+    ShaderProgram skinnedShadowProgram{"skinned shadow", kShadowVertex, kShadowFragment, SkinnedDefines()};
     ShaderProgram skyProgram{"sky", kSkyVertex, WithFinish(kSkyFragment)};
     std::map<int, std::unique_ptr<ShaderProgram>> meshPrograms;
     SpriteRenderer sprites;
@@ -283,12 +321,21 @@ struct Renderer::Impl {
     std::vector<Visible> opaque, blended, casters;
     std::vector<Group> opaqueGroups, casterGroups;
     size_t blendedFirst = 0;
+    /// Skinned items of the frame; the lists point into `skinned` and `skinnedFirst` at their instances.
+    std::vector<SkinnedDrawItem> skinned;
+    std::vector<const SkinnedDrawItem*> skinnedOpaque, skinnedBlended, skinnedCasters;
+    size_t skinnedFirst = 0;
     bool windowHasDepth = false;
     int flushTriangles = kFlushTriangles;
 
-    const ShaderProgram& MeshProgram(int shadowTaps, bool pointLights);
+    const ShaderProgram& MeshProgram(int shadowTaps, bool pointLights, bool skinnedMesh = false);
     void Collect(const Frame& frame, const FrameSetup& setup, const StaticBatches& statics,
                  RenderStats& stats);
+    void CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
+                        const FrameSetup& setup, RenderStats& stats);
+    void DrawSkinned(const ShaderProgram& program, const std::vector<const SkinnedDrawItem*>& items,
+                     size_t firstInstance, RenderStats& stats);
+    void SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality);
     void Upload();
     void ShadowPass(const FrameSetup& setup, RenderStats& stats);
     void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
@@ -301,11 +348,12 @@ struct Renderer::Impl {
                      RenderStats& stats);
 };
 
-const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, bool pointLights) {
-    auto& program = meshPrograms[shadowTaps * 2 + (pointLights ? 1 : 0)];
+const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, bool pointLights, bool skinnedMesh) {
+    auto& program = meshPrograms[shadowTaps * 2 + (pointLights ? 1 : 0) + (skinnedMesh ? 100 : 0)];
     if (!program) {
         std::string defines =
             fmt::format("#define SHADOW_TAPS {}\n#define POINT_LIGHTS {}\n", shadowTaps, pointLights ? 1 : 0);
+        if (skinnedMesh) defines += SkinnedDefines();
         program = std::make_unique<ShaderProgram>("mesh", kMeshVertex, WithFinish(kMeshFragment), defines);
     }
     return *program;
@@ -420,6 +468,15 @@ void Renderer::SetQuality(const QualitySettings& settings) {
     }
 }
 
+void Renderer::AddSkinned(SkinnedSource& source) {
+    if (std::find(skinnedSources_.begin(), skinnedSources_.end(), &source) == skinnedSources_.end())
+        skinnedSources_.push_back(&source);
+}
+
+void Renderer::RemoveSkinned(SkinnedSource& source) {
+    std::erase(skinnedSources_, &source);
+}
+
 void Renderer::SetRenderScale(float scale) {
     renderScale_ = std::clamp(scale, 0.25f, 2.0f);
 }
@@ -481,6 +538,7 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
         impl_->shadowMap.Fit(setup.camera, aspect, -setup.toSun, quality_.shadowDistance);
     }
     impl_->Collect(frame, setup, statics_, stats_);
+    impl_->CollectSkinned(frame, skinnedSources_, setup, stats_);
     impl_->Upload();
     SetMeshState();
     if (setup.shadows) impl_->ShadowPass(setup, stats_);
@@ -533,6 +591,48 @@ void Renderer::Impl::Collect(const Frame& frame, const FrameSetup& setup, const 
     stats.shadowCasters = static_cast<int>(casters.size());
 }
 
+void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
+                                    const FrameSetup& setup, RenderStats& stats) {
+    skinned.assign(frame.skinned.begin(), frame.skinned.end());
+    for (SkinnedSource* source : sources) source->GatherSkinned(skinned);
+    skinnedOpaque.clear();
+    skinnedBlended.clear();
+    skinnedCasters.clear();
+    Frustum view(setup.viewProjection);
+    Frustum light(shadowMap.LightViewProjection());
+    for (const SkinnedDrawItem& item : skinned) {
+        if (!item.mesh || item.mesh->IndexCount() == 0) continue;
+        ++stats.itemsConsidered;
+        if (setup.shadows && item.castsShadow && light.Intersects(item.worldBounds))
+            skinnedCasters.push_back(&item);
+        if (!view.Intersects(item.worldBounds)) {
+            ++stats.itemsCulled;
+            continue;
+        }
+        ++stats.itemsDrawn;
+        (item.alpha * item.tint.w < 1.0f ? skinnedBlended : skinnedOpaque).push_back(&item);
+    }
+    stats.shadowCasters += static_cast<int>(skinnedCasters.size());
+}
+
+void Renderer::Impl::DrawSkinned(const ShaderProgram& program,
+                                 const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
+                                 RenderStats& stats) {
+    if (items.empty()) return;
+    GLint bonesAt = program.Uniform("uBones");
+    glFrontFace(GL_CW);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SkinnedDrawItem& item = *items[i];
+        auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
+        glUniform4fv(bonesAt, rows, &item.boneRows[0].x);
+        item.mesh->Bind();
+        PointInstances(instanceBuffer.Get(), firstInstance + i);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->IndexCount(), item.mesh->IndexType(), nullptr, 1);
+        ++stats.drawCalls;
+        stats.triangles += item.mesh->TriangleCount();
+    }
+}
+
 void Renderer::Impl::Upload() {
     instances.clear();
     BuildGroups(casters, instances, casterGroups);
@@ -541,6 +641,10 @@ void Renderer::Impl::Upload() {
               [](const Visible& a, const Visible& b) { return a.distance2 > b.distance2; });
     blendedFirst = instances.size();
     for (const Visible& v : blended) instances.push_back(ToInstance(*v.item));
+    // Skinned instances: casters, then opaque, then blended, each list in its own order.
+    skinnedFirst = instances.size();
+    for (const auto* list : {&skinnedCasters, &skinnedOpaque, &skinnedBlended})
+        for (const SkinnedDrawItem* item : *list) instances.push_back(ToInstance(*item));
     if (instances.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Get());
     auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData));
@@ -587,6 +691,11 @@ void Renderer::Impl::ShadowPass(const FrameSetup&, RenderStats& stats) {
     glPolygonOffset(1.0f, 1.0f);
     RenderStats shadowStats;
     DrawGroups(casterGroups, true, shadowStats);
+    if (!skinnedCasters.empty()) {
+        skinnedShadowProgram.Use();
+        skinnedShadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
+        DrawSkinned(skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
+    }
     stats.drawCalls += shadowStats.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
@@ -636,13 +745,24 @@ void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, con
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, shadowMap.DepthTexture());
         glActiveTexture(GL_TEXTURE0);
-        program.Set("uShadowMap", kShadowUnit);
-        program.Set("uShadowMatrix", shadowMap.TextureMatrix());
-        program.Set("uShadowNormalOffset", shadowMap.TexelWorldSize() * 1.0f);
-        program.Set("uShadowSpread", 1.5f / static_cast<float>(shadowMap.Size()));
-        program.Set("uShadowFade", Vec2{quality.shadowDistance * 0.8f, quality.shadowDistance});
+        SetShadowUniforms(program, quality);
     }
     DrawGroups(opaqueGroups, false, stats);
+    if (!skinnedOpaque.empty()) {
+        const ShaderProgram& skinnedProgram =
+            MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality), true);
+        SetLighting(skinnedProgram, frame, setup, quality);
+        if (setup.shadows) SetShadowUniforms(skinnedProgram, quality);
+        DrawSkinned(skinnedProgram, skinnedOpaque, skinnedFirst + skinnedCasters.size(), stats);
+    }
+}
+
+void Renderer::Impl::SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality) {
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uShadowMatrix", shadowMap.TextureMatrix());
+    program.Set("uShadowNormalOffset", shadowMap.TexelWorldSize() * 1.0f);
+    program.Set("uShadowSpread", 1.5f / static_cast<float>(shadowMap.Size()));
+    program.Set("uShadowFade", Vec2{quality.shadowDistance * 0.8f, quality.shadowDistance});
 }
 
 void Renderer::Impl::SkyPass(const Frame& frame, const FrameSetup& setup) {
@@ -682,6 +802,19 @@ void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, co
             const Visible& v = blended[i];
             DrawGroups({Group{v.item->mesh, v.flips, blendedFirst + i, 1}}, false, stats);
         }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    if (!skinnedBlended.empty()) {
+        const ShaderProgram& program =
+            MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality), true);
+        SetLighting(program, frame, setup, quality);
+        if (setup.shadows) SetShadowUniforms(program, quality);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawSkinned(program, skinnedBlended, skinnedFirst + skinnedCasters.size() + skinnedOpaque.size(),
+                    stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

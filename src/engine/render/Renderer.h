@@ -19,6 +19,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SkinnedDrawItem.h"
 #include "engine/render/StaticBatches.h"
 #include "engine/render/Window.h"
 
@@ -31,6 +32,8 @@ struct Frame {
     std::span<const DrawItem> items;
     std::span<const LineStrip> lines;
     std::span<const ParticleEmitter* const> particles;
+    /// Skinned items besides those of the registered sources (see AddSkinned).
+    std::span<const SkinnedDrawItem> skinned;
 };
 
 /// Counts from the last Render, for tests, the debug overlay and tuning.
@@ -82,6 +85,10 @@ public:
     void BuildStaticBatches(float regionSize = 24.0f) { statics_.Build(regionSize); }
     const StaticBatches& Statics() const { return statics_; }
 
+    /// A source of skinned items asked at every Render until removed (the scene's skinned meshes).
+    void AddSkinned(SkinnedSource& source);
+    void RemoveSkinned(SkinnedSource& source);
+
     const RenderStats& Stats() const { return stats_; }
 
 private:
@@ -92,6 +99,7 @@ private:
     QualitySettings quality_;
     float renderScale_ = 1;
     StaticBatches statics_;
+    std::vector<SkinnedSource*> skinnedSources_;
     RenderStats stats_;
     std::unique_ptr<Impl> impl_;
 };

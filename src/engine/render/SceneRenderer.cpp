@@ -63,7 +63,7 @@ DrawItem ItemOf(const MeshRenderer& renderer, const Mesh& mesh) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(Window& window, World& world)
-    : window_(window), world_(world), renderer_(std::make_unique<Renderer>(window)) {
+    : window_(window), world_(world), renderer_(std::make_unique<Renderer>(window, RenderQuality::High)) {
     g_current = this;
 }
 
@@ -76,10 +76,14 @@ SceneRenderer* SceneRenderer::Current() {
 }
 
 void SceneRenderer::SetQuality(RenderQuality quality) {
+    quality_ = quality;
     renderer_->SetQuality(quality);
 }
 void SceneRenderer::SetRenderScale(float scale) {
     renderer_->SetRenderScale(scale);
+}
+float SceneRenderer::RenderScale() const {
+    return renderer_->RenderScale();
 }
 
 void SceneRenderer::Add(MeshRenderer& item) {

@@ -43,10 +43,15 @@ public:
     /// The camera of the last frame drawn.
     const Camera& LastCamera() const { return camera_; }
 
+    /// The quality level: shadows, lights, particles and how far the view reaches.
     void SetQuality(RenderQuality quality);
+    RenderQuality Quality() const { return quality_; }
+    /// Resolution of the 3D view relative to the window (see Renderer::SetRenderScale).
     void SetRenderScale(float scale);
+    float RenderScale() const;
     /// Caps every camera's far clip, in metres; 0 removes the cap.
     void SetFarClipLimit(float metres) { farClipLimit_ = metres; }
+    float FarClipLimit() const { return farClipLimit_; }
     Renderer& GetRenderer() { return *renderer_; }
 
     // Registration by the components themselves while they are active.
@@ -83,6 +88,7 @@ private:
     std::vector<LineRenderer*> lines_;
     std::unordered_map<MeshRenderer*, StaticBatches::Id> staticIds_;
     bool staticsDirty_ = false;
+    RenderQuality quality_ = RenderQuality::High;
     float farClipLimit_ = 0;
 
     Camera camera_;

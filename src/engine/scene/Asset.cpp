@@ -90,12 +90,12 @@ void Assets::LoadAll(const std::string& contentRoot, const std::vector<std::stri
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         std::string relative = fs::relative(file, contentRoot).replace_extension("").generic_string();
-        std::string display = fs::relative(file, fs::path(contentRoot).parent_path()).generic_string();
+        std::string display = "content/" + fs::relative(file, contentRoot).generic_string();
         LoadContext context(display);
         context.deferAssets = true;
         nlohmann::ordered_json json;
         try {
-            json = ReadContentJson(file.string());
+            json = ReadContentJson(file.string(), display);
         } catch (const ContentError& e) {
             mistakes.insert(mistakes.end(), e.Mistakes().begin(), e.Mistakes().end());
             continue;

@@ -241,18 +241,30 @@ void Builder::SetActiveSelf(SceneObject& object, bool active) {
 
 }  // namespace
 
-ContentError::ContentError(std::vector<std::string> mistakes)
-    : EngineError(Join(mistakes)), mistakes_(std::move(mistakes)) {}
+namespace {
+/// The mistakes in their order, each once: a broken template used in many places is one mistake.
+std::vector<std::string> Distinct(std::vector<std::string> mistakes) {
+    std::vector<std::string> distinct;
+    for (auto& m : mistakes)
+        if (std::find(distinct.begin(), distinct.end(), m) == distinct.end())
+            distinct.push_back(std::move(m));
+    return distinct;
+}
+}  // namespace
 
-Json ReadContentJson(const std::string& file) {
+ContentError::ContentError(std::vector<std::string> mistakes)
+    : EngineError(Join(Distinct(mistakes))), mistakes_(Distinct(std::move(mistakes))) {}
+
+Json ReadContentJson(const std::string& file, const std::string& shownAs) {
+    const std::string& name = shownAs.empty() ? file : shownAs;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError({file + ": cannot be read"});
+    if (!in) throw ContentError({name + ": cannot be read"});
     std::stringstream text;
     text << in.rdbuf();
     try {
         return json::parse(text.str(), nullptr, true, true);
     } catch (const json::parse_error& e) {
-        throw ContentError({file + ": not valid JSON: " + e.what()});
+        throw ContentError({name + ": not valid JSON: " + e.what()});
     }
 }
 
@@ -270,8 +282,8 @@ ContentLoader* ContentLoader::Current() {
 }
 
 void ContentLoader::LoadScene(const std::string& name) {
-    std::string file = root_ + "/scenes/" + name + ".json";
-    LoadSceneJson(ReadContentJson(file), "content/scenes/" + name + ".json");
+    std::string shown = "content/scenes/" + name + ".json";
+    LoadSceneJson(ReadContentJson(root_ + "/scenes/" + name + ".json", shown), shown);
 }
 
 void ContentLoader::LoadSceneJson(const Json& scene, const std::string& file) {
@@ -301,7 +313,7 @@ SceneObject& ContentLoader::Template(const std::string& name) {
     std::string display = "content/templates/" + name + ".json";
     if (std::find(building_.begin(), building_.end(), name) != building_.end())
         throw ContentError({display + ": /: the template contains itself"});
-    Json description = ReadContentJson(root_ + "/templates/" + name + ".json");
+    Json description = ReadContentJson(root_ + "/templates/" + name + ".json", display);
     building_.push_back(name);
     LoadContext context(display);
     Builder builder(world_, *this, context, true);

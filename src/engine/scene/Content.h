@@ -16,7 +16,7 @@ namespace engine {
 class World;
 class SceneObject;
 
-/// One or more content mistakes, each "file: place: cause".
+/// One or more content mistakes, each "file: place: cause"; the same mistake is listed once.
 class ContentError : public EngineError {
 public:
     explicit ContentError(std::vector<std::string> mistakes);
@@ -26,8 +26,9 @@ private:
     std::vector<std::string> mistakes_;
 };
 
-/// Reads a content JSON file (comments allowed); throws ContentError naming the file.
-Json ReadContentJson(const std::string& file);
+/// Reads a content JSON file (comments allowed); throws ContentError naming the file as `shownAs`
+/// ("content/scenes/yard.json"), or as its path when that is empty.
+Json ReadContentJson(const std::string& file, const std::string& shownAs = {});
 
 class ContentLoader {
 public:

@@ -1,5 +1,6 @@
 #include "engine/scene/EventSlot.h"
 
+#include <exception>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -41,7 +42,14 @@ void EventSlotBase::InvokeBindings(const std::vector<Value>& raised) const {
         std::vector<Value> fitted(
             arguments.begin(),
             arguments.begin() + std::min(arguments.size(), binding.operation->parameters.size()));
-        if (!InvokeOperation(binding.target.Get(), *binding.type, *binding.operation, fitted, error))
+        bool done = false;
+        try {
+            done = InvokeOperation(binding.target.Get(), *binding.type, *binding.operation, fitted, error);
+        } catch (const std::exception& e) {
+            // The operation itself failed; the bindings after it and the code subscribers still run.
+            error = e.what();
+        }
+        if (!done)
             log::Fault("binding {} ({}.{}): {}", binding.where, binding.type->name, binding.operation->name,
                        error);
     }

@@ -33,7 +33,8 @@ public:
     void CopyBindings(const EventSlotBase& other) { bindings_ = other.bindings_; }
 
 protected:
-    /// Calls every binding; a binding whose target is gone or refuses its arguments logs a fault.
+    /// Calls every binding; a binding whose target is gone, that refuses its arguments or whose
+    /// operation throws logs a fault, and the others still run.
     void InvokeBindings(const std::vector<Value>& raised) const;
 
     std::vector<Binding> bindings_;

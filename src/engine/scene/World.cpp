@@ -33,6 +33,8 @@ void ThrowMissing(const char* what) {
 }  // namespace detail
 
 World::World(uint64_t seed) : random(seed) {
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     Alive().push_back(this);
     g_current = this;
 }
@@ -718,6 +720,7 @@ void World::LoadScene(const std::string& name) {
     --holds_;
     currentScene_ = name;
     if (sceneLoader) sceneLoader(*this, name);
+    sceneChanged.Raise(name);
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     static void Describe(Schema<World>& schema);
 
     static World& Current();
+    /// A number unique to this world among all worlds of the process (starts at 1).
+    uint64_t Serial() const { return serial_; }
     static bool HasCurrent();
 
     Time time;
@@ -95,6 +97,8 @@ public:
     /// persistent is destroyed first. The loader is installed by whoever knows where content lives.
     void LoadScene(const std::string& name);
     std::function<void(World&, const std::string&)> sceneLoader;
+    /// Raised with the scene's name once it has been loaded and the hooks of its objects have run.
+    Event<const std::string&> sceneChanged;
     const std::string& CurrentScene() const { return currentScene_; }
     void SetCurrentSceneName(std::string name) { currentScene_ = std::move(name); }
     /// Asked by the game to end the run.
@@ -194,6 +198,7 @@ private:
     size_t liveObjects_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    uint64_t serial_ = 0;
     int holds_ = 0;
 };
 

@@ -94,6 +94,26 @@ TEST(Input, TwoFingersAtOnce) {
     EXPECT_EQ(input.Fingers()[0].delta, Vec2(0, 0));
 }
 
+TEST(Input, TheLeftButtonStandsInForAFingerWhenAsked) {
+    Input input;
+    input.SetMouseAsFinger(true);
+    input.BeginFrame();
+    input.Feed(InputEvent::MouseMove({50, 50}, {0, 0}));
+    input.Feed(InputEvent::ButtonDown("Right", {50, 50}));
+    EXPECT_TRUE(input.Fingers().empty()) << "neither moving nor other buttons touch";
+    input.Feed(InputEvent::ButtonDown("Left", {60, 50}));
+    input.BeginFrame();
+    input.Feed(InputEvent::MouseMove({90, 70}, {30, 20}));
+    const Finger* finger = input.FindFinger(Input::kMouseFinger);
+    ASSERT_TRUE(finger);
+    EXPECT_EQ(finger->phase, FingerPhase::Moved);
+    EXPECT_EQ(finger->start, Vec2(60, 50));
+    EXPECT_EQ(finger->delta, Vec2(30, 20));
+    EXPECT_TRUE(input.IsButtonHeld("Left")) << "the mouse still counts as a mouse";
+    input.Feed(InputEvent::ButtonUp("Left", {90, 70}));
+    EXPECT_EQ(input.FindFinger(Input::kMouseFinger)->phase, FingerPhase::Ended);
+}
+
 TEST(Input, PointerWheelAndTextAddUpOverTheFrame) {
     Input input;
     input.BeginFrame();

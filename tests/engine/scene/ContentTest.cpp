@@ -5,6 +5,7 @@
 
 #include "ContentFolder.h"
 #include "Trace.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/World.h"
 
@@ -131,6 +132,7 @@ TEST_F(ContentTest, SlotsCallOperationsWithFixedOrPassedOnArguments) {
             {"object": "Lamp", "call": "Object.SetActive", "args": [false]},
             {"object": "Rubble", "call": "Object.Destroy"},
             {"object": "Tower", "call": "Object.Spawn", "args": ["ghost"]},
+            {"object": "Tower", "call": "Object.Spawn", "args": ["nowhere"]},
             {"call": "Scene.Quit"}
         ]}}},
         {"name": "Tower", "position": [4, 0, 0], "components": {"ContentBell": {}}},
@@ -144,7 +146,11 @@ TEST_F(ContentTest, SlotsCallOperationsWithFixedOrPassedOnArguments) {
               (Lines{"Tower rang 3", "Tower rang 7", "Ghost created at 4", "Ghost enabled at 4"}));
     EXPECT_FALSE(world.Find("Lamp")->ActiveSelf());
     EXPECT_FALSE(rubble);
-    EXPECT_TRUE(world.QuitRequested());
+    EXPECT_TRUE(world.QuitRequested()) << "a binding that fails does not stop the ones after it";
+    EXPECT_EQ(engine::log::FaultCount(), 1);
+    EXPECT_NE(engine::log::LastFault().find("onRing/5"), std::string::npos) << engine::log::LastFault();
+    EXPECT_NE(engine::log::LastFault().find("templates/nowhere.json"), std::string::npos);
+    engine::log::ResetFaultCount();
 }
 
 TEST_F(ContentTest, SwitchingScenesKeepsPersistentObjectsAndDestroysTheRest) {
@@ -161,6 +167,9 @@ TEST_F(ContentTest, SwitchingScenesKeepsPersistentObjectsAndDestroysTheRest) {
     Ref<SceneObject> lantern = world.Find("Keeper/Lantern")->Self();
     Ref<SceneObject> grave = world.Find("Grave")->Self();
     Ref<SceneObject> stone = world.Find("Grave/Stone")->Self();
+    engine::Subscription changes = world.sceneChanged.Subscribe([&](const std::string& name) {
+        Trace::Add("changed to " + name + (world.Find("Chapel") ? " with" : " without") + " its objects");
+    });
     bool graveAtDraw = false;
     world.systems.agents = [&](float) { keeper->GetComponent<Bell>()->onRing.Raise(1); };
     world.systems.draw = [&] { graveAtDraw = static_cast<bool>(grave); };
@@ -171,6 +180,7 @@ TEST_F(ContentTest, SwitchingScenesKeepsPersistentObjectsAndDestroysTheRest) {
     EXPECT_FALSE(grave || stone);
     EXPECT_NE(world.Find("Chapel"), nullptr);
     EXPECT_EQ(world.Roots().size(), 3u);
+    EXPECT_EQ(Trace::Of("changed"), (Lines{"changed to second with its objects"}));
 }
 
 TEST(ContentLoaderLife, SpawningAfterTheLoaderIsGoneFailsCleanly) {

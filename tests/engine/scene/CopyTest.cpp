@@ -119,6 +119,8 @@ TEST(Copy, ContentTemplatesLeadReferencesIntoEachCopy) {
     engine::ContentLoader loader(world, content.Root());
     loader.LoadScene("yard");
     SceneObject& gate = *world.Find("Gate");
+    // Copies come from the prototype built on first use: the file is not read again.
+    content.Write("templates/grave.json", "not JSON");
     SceneObject& spawned = loader.Instantiate("grave");
     ExpectLinkedWithin(*world.Find("Grave A"), gate);
     ExpectLinkedWithin(*world.Find("Grave B"), gate);

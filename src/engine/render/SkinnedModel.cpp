@@ -1,0 +1,94 @@
+#include "engine/render/SkinnedModel.h"
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedDrawItem.h"
+
+namespace engine::render {
+
+std::string OppositeBone(const std::string& name) {
+    for (auto [from, to] : {std::pair{"Left", "Right"}, std::pair{"Right", "Left"}}) {
+        size_t at = name.find(from);
+        if (at != std::string::npos)
+            return name.substr(0, at) + to + name.substr(at + std::string(from).size());
+    }
+    return name;
+}
+
+SkinnedModel::SkinnedModel() = default;
+SkinnedModel::~SkinnedModel() = default;
+
+void SkinnedModel::Describe(Schema<SkinnedModel>& schema) {
+    schema.Field("skeleton", &SkinnedModel::skeleton)
+        .Field("shapes", &SkinnedModel::shapes)
+        .Field("groundShade", &SkinnedModel::groundShade);
+}
+
+namespace {
+
+/// The mesh seen in a mirror across x = 0, its vertices moved to the opposite side's bones.
+MeshData Mirrored(MeshData mesh, const std::vector<int>& oppositeBone) {
+    for (Vec3& p : mesh.positions) p.x = -p.x;
+    for (Vec3& n : mesh.normals) n.x = -n.x;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    for (uint8_t& bone : mesh.bones) bone = static_cast<uint8_t>(oppositeBone[bone]);
+    return mesh;
+}
+
+}  // namespace
+
+void SkinnedModel::OnLoaded() {
+    auto fail = [&](const std::string& what) { throw EngineError(Path() + ": " + what); };
+    if (!skeleton) fail("a skinned model needs a skeleton");
+    const animation::Skeleton& bones = *skeleton;
+    if (bones.bones.empty() || bones.bones.size() > static_cast<size_t>(kMaxSkinBones))
+        fail("its skeleton must have between 1 and " + std::to_string(kMaxSkinBones) + " bones");
+    BoneIndices indices;
+    boneNames_.clear();
+    inverseBind_.clear();
+    std::vector<int> opposite;
+    for (size_t i = 0; i < bones.bones.size(); ++i) {
+        boneNames_.push_back(bones.bones[i].name);
+        indices[bones.bones[i].name] = static_cast<int>(i);
+        inverseBind_.push_back(glm::inverse(bones.RestMatrices()[i]));
+    }
+    for (const std::string& name : boneNames_) {
+        int twin = bones.Find(OppositeBone(name));
+        opposite.push_back(twin < 0 ? bones.Find(name) : twin);
+    }
+
+    ModelBuilder builder(indices), twins(indices);
+    bool anyTwins = false;
+    for (const Shape& shape : shapes) {
+        try {
+            if (shape.mirror.x >= 0.5f && OppositeBone(shape.bone) != shape.bone) {
+                ShapeDesc single = shape;
+                single.mirror.x = 0;
+                builder.Add(single);
+                twins.Add(single);
+                anyTwins = true;
+            } else {
+                builder.Add(shape);
+            }
+        } catch (const EngineError& e) {
+            fail(e.what());
+        }
+    }
+    data_ = builder.Finish(groundShade);
+    if (anyTwins) data_.Append(Mirrored(twins.Finish(groundShade), opposite));
+    // A model whose shapes all sit on the first bone comes back without bone indices.
+    if (data_.bones.empty()) data_.bones.assign(data_.positions.size(), 0);
+
+    boneBounds_.assign(boneNames_.size(), Bounds{});
+    for (size_t i = 0; i < data_.positions.size(); ++i) boneBounds_[data_.bones[i]].Add(data_.positions[i]);
+}
+
+const Mesh& SkinnedModel::GetMesh() const {
+    if (!mesh_) mesh_ = std::make_unique<Mesh>(data_);
+    return *mesh_;
+}
+
+}  // namespace engine::render

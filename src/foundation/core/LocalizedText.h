@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/text/LocalizedString.h"
+
+namespace TamrokCode {
+
+/// The text of `text` in the selected language; `plain` when it names no key or no language has the key.
+std::string LocalizedText(const engine::text::LocalizedString& text, std::string_view plain);
+/// The entry `key` of the string table "UI", with the key itself as the plain fallback.
+std::string UIText(std::string_view key);
+
+}  // namespace TamrokCode

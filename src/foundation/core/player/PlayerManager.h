@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace TamrokCode::Player {
+
+/// The player hub on the player's object: other parts reach the player's name and control state
+/// through `instance`. It follows the input modes, dialogues, scripted control, and forced moves and
+/// turns of the player.
+class PlayerManager : public engine::Component {
+public:
+    static void Describe(engine::Schema<PlayerManager>& schema);
+    /// The hub created last in this world; reads as absent once it is destroyed.
+    static engine::Ref<PlayerManager> instance();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    const std::string& GetPlayerName() const { return playerName; }
+    void SetPlayerName(const std::string& name) { playerName = name; }
+
+    /// A dialogue started: dialogue input, until DialogueFinished.
+    void DialogueStarted();
+    /// A dialogue finished: back to walking, unless a panel keeps its input.
+    void DialogueFinished();
+    void PlayerDisableControll();
+    void PlayerEnableControll();
+    /// Hands control to a scripted action for `controlledDuration` seconds of game time (input "OnlyLook",
+    /// heads-up display hidden), then gives it back and calls `onControllFinished`. Refused, with its
+    /// callback never run, while another scripted action has control.
+    void PlayerControlledByScript(float controlledDuration, std::function<void()> onControllFinished);
+    /// Moves the player at constant speed over `moveDuration` seconds to `minRadius` short of `target`
+    /// on the line from the target towards the player (nowhere when already within `minRadius`), then
+    /// calls `onCompleted`. A new forced move or turn replaces one under way.
+    void ForceMovePlayer(engine::Vec3 target, float moveDuration, float minRadius,
+                         std::function<void()> onCompleted);
+    /// Turns the player about the vertical axis to face `target` at constant angular speed over
+    /// `rotateDuration` seconds. A new forced move or turn replaces one under way.
+    void ForceRotatePlayer(engine::Vec3 target, float rotateDuration);
+
+    bool anyDialogActive = false;
+    /// The transform the camera follows.
+    engine::Ref<engine::SceneObject> playerFollowCam;
+    engine::Ref<engine::SceneObject> cameraFokusFace;
+    float baseCameraLookSensitivity = 2;
+    /// A scripted action has taken control.
+    bool isControlledByScript = false;
+    /// The pointer is free for panels or dialogue.
+    bool isActivateCursor = false;
+    std::string playerName;
+
+private:
+    void ForceMoveNow(engine::Vec3 target, float moveDuration, float minRadius) {
+        ForceMovePlayer(target, moveDuration, minRadius, {});
+    }
+    void ControlledByScriptNow(float controlledDuration) { PlayerControlledByScript(controlledDuration, {}); }
+
+    /// Places the player along the way from `from` to `to` by the game time passed, arriving after
+    /// `duration` seconds, then calls `arrived`.
+    engine::Routine ForcedMotion(engine::Vec3 from, engine::Vec3 to, engine::Quat turnFrom,
+                                 engine::Quat turnTo, bool turns, float duration,
+                                 std::function<void()> arrived);
+
+    engine::Subscriptions modes_;
+    engine::Task scripted_;
+    /// The forced move or turn under way; a new one replaces it.
+    engine::Task forced_;
+};
+
+}  // namespace TamrokCode::Player

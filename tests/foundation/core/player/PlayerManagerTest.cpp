@@ -1,0 +1,97 @@
+// Input modes and the player hub: where closing panels returns to, the pointer state of each mode,
+// scripted control, and forced moves and turns.
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "foundation/FoundationFixture.h"
+#include "foundation/core/player/PlayerInputClass.h"
+#include "foundation/core/player/PlayerManager.h"
+
+namespace {
+
+using engine::Vec3;
+using TamrokCode::Input::INPUT_TYPE;
+using TamrokCode::Input::PlayerInputClass;
+using TamrokCode::Player::PlayerManager;
+
+class PlayerManagerTest : public foundationtest::FoundationTest {
+protected:
+    PlayerManagerTest() { Frames(1); }
+    PlayerManager& hub = world.CreateObject("Player").AddComponent<PlayerManager>();
+};
+
+TEST_F(PlayerManagerTest, ClosingTheLastPanelReturnsToDrivingOrWalkingWhicheverThePlayerDid) {
+    PlayerInputClass::ActivateCarInput();
+    PlayerInputClass::ActivatePlayerUIInput(false);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "UI");
+    PlayerInputClass::CloseUIInput();
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Car");
+
+    PlayerInputClass::ActivatePlayerCharacterInput();
+    PlayerInputClass::ActivatePlayerUIInput(true);
+    PlayerInputClass::CloseUIInput();
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
+    EXPECT_EQ(PlayerInputClass::CurrentInputType(), INPUT_TYPE::CHARACTER);
+}
+
+TEST_F(PlayerManagerTest, PanelsAndDialoguesFreeThePointerAndPlayAndScriptedActionsLockIt) {
+    EXPECT_EQ(PlayerManager::instance().Get(), &hub);
+    PlayerInputClass::ActivatePlayerUIInput(false);
+    EXPECT_TRUE(PlayerInputClass::IsNeedCursor());
+    PlayerInputClass::ActivatePlayerWhileAction(false);
+    EXPECT_FALSE(hub.isActivateCursor);
+    hub.DialogueStarted();
+    EXPECT_TRUE(hub.isActivateCursor);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Dialogue");
+    hub.DialogueFinished();
+    EXPECT_FALSE(hub.isActivateCursor);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
+}
+
+TEST_F(PlayerManagerTest, AScriptedActionHoldsControlForItsTimeAndASecondIsRefused) {
+    int finished = 0, refused = 0;
+    hub.PlayerControlledByScript(1, [&] { ++finished; });
+    hub.PlayerControlledByScript(1, [&] { ++refused; });
+    EXPECT_TRUE(hub.isControlledByScript);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "OnlyLook");
+    Frames(9);
+    EXPECT_EQ(finished, 0);
+    Frames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(refused, 0);
+    EXPECT_FALSE(hub.isControlledByScript);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
+}
+
+TEST_F(PlayerManagerTest, AForcedMoveStopsItsRadiusShortOnTheWayFromTheTarget) {
+    struct Case {
+        Vec3 target;
+        float minRadius;
+        Vec3 end;
+    };
+    const Case cases[] = {{{0, 0, 5}, 1.5f, {0, 0, 3.5f}}, {{0, 0, 1}, 1.5f, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        hub.Object().SetPosition({0, 0, 0});
+        int completed = 0;
+        hub.ForceMovePlayer(c.target, 0.5f, c.minRadius, [&] { ++completed; });
+        Frames(4);
+        EXPECT_EQ(completed, 0);
+        Frames(2);
+        EXPECT_EQ(completed, 1);
+        EXPECT_NEAR(glm::distance(hub.Object().Position(), c.end), 0, 1e-4f);
+    }
+}
+
+TEST_F(PlayerManagerTest, ANewForcedMoveOrTurnReplacesTheOneUnderWay) {
+    int first = 0;
+    hub.ForceMovePlayer({0, 0, 10}, 1, 0, [&] { ++first; });
+    Frames(3);
+    hub.ForceRotatePlayer(hub.Object().Position() + Vec3(5, 3, 0), 0.5f);
+    Frames(20);
+    EXPECT_EQ(first, 0);
+    EXPECT_NEAR(glm::distance(hub.Object().Forward(), Vec3(1, 0, 0)), 0, 1e-4f);
+}
+
+}  // namespace
