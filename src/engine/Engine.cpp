@@ -28,6 +28,7 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 constexpr float kLongestFrame = 0.1f;
+}  // namespace
 
 void LoadContent(const std::string& root) {
     Assets& assets = Assets::Get();
@@ -43,7 +44,6 @@ void LoadContent(const std::string& root) {
     assets.LoadAll(root, {"data", "models", "sounds", "animation", "ui"});
     text::Localization::Get().Load(root + "/strings");
 }
-}  // namespace
 
 Engine* Engine::Current() {
     return g_engine;

@@ -52,6 +52,10 @@ struct EngineOptions {
     int frameRateTarget = 60;
 };
 
+/// Loads what every world shares from the content folder: the palette, data assets, models, sounds,
+/// animation, the theme and the string tables. The Engine calls it; tools without a window may too.
+void LoadContent(const std::string& root);
+
 class Engine {
 public:
     /// Opens the window and loads content; throws EngineError (or ContentError) with one clear message.
