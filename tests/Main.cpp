@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/Types.h"
 #include "engine/core/Log.h"
-#include "engine/scene/EngineTypes.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ public:
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    engine::RegisterSceneTypes();
+    app::RegisterAllTypes();
     testing::UnitTest::GetInstance()->listeners().Append(new FaultListener);
     return RUN_ALL_TESTS();
 }

@@ -37,6 +37,7 @@
 #include "foundation/data/RewardedAd_RewardSO.h"
 #include "foundation/data/ShopData.h"
 #include "foundation/data/ShopItemDataSO.h"
+#include "foundation/ui/FoundationUiTypes.h"
 
 namespace TamrokCode {
 
@@ -95,6 +96,8 @@ void RegisterFoundationTypes() {
     registry.Register<DataPelayat>("DataPelayat");
     registry.Register<DataLocalizedKuburanObject>("DataLocalizedKuburanObject");
     registry.Register<BoneTransformsData>("BoneTransformsData");
+
+    RegisterFoundationUiTypes();
 }
 
 }  // namespace TamrokCode

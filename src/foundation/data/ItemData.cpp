@@ -15,6 +15,8 @@ void ItemData::Describe(engine::Schema<ItemData>& schema) {
         .Field("itemDescLocalize", &Self::itemDescLocalize)
         .Field("descVar", &Self::descVar)
         .Field("itemDesc", &Self::itemDesc)
+        .Field("useIcon", &Self::useIcon)
+        .Field("icon", &Self::icon)
         .Field("rarity", &Self::rarity)
         .Field("isShowModelInHand", &Self::isShowModelInHand)
         .Field("modelInHandObject", &Self::modelInHandObject)

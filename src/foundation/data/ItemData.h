@@ -79,6 +79,8 @@ public:
     std::string GetName() const;
     /// The localised description with `useDescLocalization`, else `itemDesc`.
     std::string GetDesc() const;
+    /// `icon` when `useIcon`, else empty (no icon).
+    std::string GetIcon() const { return useIcon ? icon : std::string(); }
     ITEM_RARITY GetRarity() const { return rarity; }
 
     std::string itemID;
@@ -89,6 +91,9 @@ public:
     engine::text::LocalizedString itemDescLocalize{"Item Description"};
     DescriptionVariable descVar = DescriptionVariable::VARIABLE_1;
     std::string itemDesc;
+    bool useIcon = true;
+    /// The name of the item's icon glyph.
+    std::string icon;
     ITEM_RARITY rarity = ITEM_RARITY::RARE_0;
     /// The player holds a model of it while it is selected.
     bool isShowModelInHand = false;

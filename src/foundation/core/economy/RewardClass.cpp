@@ -7,6 +7,7 @@
 #include "foundation/core/economy/StringFormatClass.h"
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/feedback/SfxManager.h"
+#include "foundation/ui/TRPopUp.h"
 
 namespace TamrokCode {
 
@@ -40,22 +41,32 @@ bool RewardClass::Grant(const RewardData& reward, bool logsOutcome) {
     return false;
 }
 
-bool RewardClass::GetItem(const ItemData* item, int amount, bool) {
-    return PlayerInventory::AddItem(item, amount);
+bool RewardClass::GetItem(const ItemData* item, int amount, bool isShowPopUp) {
+    const bool added = PlayerInventory::AddItem(item, amount);
+    if (added && isShowPopUp) TRPopUp::PopUpReward(item, amount);
+    return added;
 }
 
 bool RewardClass::GetReward(const std::vector<RewardData>& rewards) {
     if (RefuseWhenFull(rewards)) return false;
-    bool all = true;
-    for (const RewardData& reward : rewards) all = Grant(reward, true) && all;
-    TRSFX::PlaySFXReward();
-    return all;
+    std::vector<RewardData> granted;
+    for (const RewardData& reward : rewards)
+        if (Grant(reward, true)) granted.push_back(reward);
+    // Only what was granted is shown as received.
+    if (!granted.empty()) {
+        TRPopUp::PopUpReward(granted);
+        TRSFX::PlaySFXReward();
+    }
+    return granted.size() == rewards.size();
 }
 
 bool RewardClass::GetReward(const RewardData& reward, bool isShowPopUp) {
     if (RefuseWhenFull({reward})) return false;
     const bool granted = Grant(reward, false);
-    if (granted && isShowPopUp) TRSFX::PlaySFXReward();
+    if (granted && isShowPopUp) {
+        TRPopUp::PopUpReward(reward);
+        TRSFX::PlaySFXReward();
+    }
     return granted;
 }
 

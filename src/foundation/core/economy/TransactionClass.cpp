@@ -33,7 +33,8 @@ bool TransactionClass::BuyItem(const ShopItemDataSO& entry, int amount, bool isP
     if (entry.isMultipleReward) {
         RewardClass::GetReward(entry.rewards);
         for (const RewardData& reward : entry.rewards)
-            OnItemBought.Raise(reward.itemReward.Get(), ClampedProduct(reward.amount, amount));
+            OnItemBought.Raise(reward.isItem() ? reward.itemReward.Get() : nullptr,
+                               ClampedProduct(reward.amount, amount));
     } else {
         RewardClass::GetItem(entry.itemToBuy.Get(), amount, entry.isShowPopUpRewards);
         OnItemBought.Raise(entry.itemToBuy.Get(), amount);

@@ -8,6 +8,7 @@
 #include "foundation/core/WorldLocal.h"
 #include "foundation/core/feedback/ScreenCanvasManager.h"
 #include "foundation/core/player/PlayerManager.h"
+#include "foundation/ui/PanelsManager.h"
 
 namespace TamrokCode::Input {
 
@@ -44,6 +45,7 @@ void PlayerInputClass::SwitchMap(const std::string& map, bool mayBeMissing) {
 }
 
 void PlayerInputClass::ActivatePlayerCharacterInput() {
+    if (IsAnyActivePanel()) return;
     SwitchMap("Player", false);
     OnPlayerCharacterInput.Raise();
     OnHideHUD.Raise(false);
@@ -108,6 +110,11 @@ std::string PlayerInputClass::CurrentActionMap() {
 bool PlayerInputClass::IsNeedCursor() {
     Player::PlayerManager* hub = Player::PlayerManager::instance().Get();
     return hub && hub->isActivateCursor;
+}
+
+bool PlayerInputClass::IsAnyActivePanel() {
+    const PanelsManager* panels = PanelsManager::TryGetInstance();
+    return panels && panels->IsAnyPanelActive();
 }
 
 bool PlayerInputClass::IsFadingScreen() {

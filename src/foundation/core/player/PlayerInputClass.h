@@ -25,7 +25,8 @@ public:
     /// The player took up (true) or let go of a coffin.
     static inline engine::Event<bool> OnPlayerHoldJenazah;
 
-    /// Map "Player"; the heads-up display is shown again and closing panels returns to walking.
+    /// Map "Player"; the heads-up display is shown again and closing panels returns to walking. Does
+    /// nothing while a panel is open: the panels restore the mode when the last one closes.
     static void ActivatePlayerCharacterInput();
     /// Map "UI", the map of every open panel.
     static void ActivatePlayerUIInput(bool hideHUD);
@@ -52,6 +53,7 @@ public:
 
     /// The pointer is free for panels or dialogue.
     static bool IsNeedCursor();
+    static bool IsAnyActivePanel();
     /// The screen is fading; the panel hotkeys wait meanwhile.
     static bool IsFadingScreen();
 

@@ -29,11 +29,13 @@ protected:
         });
     }
 
-    /// A bundle of 500 soft currency and two jasmines for `price`.
+    /// A bundle of 500 soft currency and two jasmines for `price`; the money entry also names an item,
+    /// which a money entry does not give.
     const ShopItemDataSO& Bundle(int price) {
         return Asset<ShopItemDataSO>("data/shop/bundle",
                                      R"({"type": "ShopItemDataSO", "isMultipleReward": true,
-            "rewards": [{"rewardType": "CURRENCY", "currencyReward": {"amount": 500}},
+            "rewards": [{"rewardType": "CURRENCY", "currencyReward": {"amount": 500},
+                         "itemReward": "data/items/melati"},
                         {"rewardType": "ITEM", "amount": 2, "itemReward": "data/items/melati"}],
             "pcCost": {"trCost": {"amount": )" +
                                          std::to_string(price) + "}}}");

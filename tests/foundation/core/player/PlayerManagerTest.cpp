@@ -8,6 +8,7 @@
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/player/PlayerInputClass.h"
 #include "foundation/core/player/PlayerManager.h"
+#include "foundation/ui/PanelBase.h"
 
 namespace {
 
@@ -48,6 +49,16 @@ TEST_F(PlayerManagerTest, PanelsAndDialoguesFreeThePointerAndPlayAndScriptedActi
     hub.DialogueFinished();
     EXPECT_FALSE(hub.isActivateCursor);
     EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
+}
+
+TEST_F(PlayerManagerTest, ADialogueThatEndsWhileAPanelIsOpenLeavesTheInputToThePanel) {
+    hub.DialogueStarted();
+    world.CreateObject("Panel").AddComponent<TamrokCode::PanelBase>();
+    ASSERT_EQ(PlayerInputClass::CurrentActionMap(), "UI");
+    hub.DialogueFinished();
+    EXPECT_FALSE(hub.anyDialogActive);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "UI");
+    EXPECT_TRUE(hub.isActivateCursor);
 }
 
 TEST_F(PlayerManagerTest, AScriptedActionHoldsControlForItsTimeAndASecondIsRefused) {

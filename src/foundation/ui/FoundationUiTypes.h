@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the panels, pop-ups, widgets and money effects for content.
+void RegisterFoundationUiTypes();
+
+}  // namespace TamrokCode

@@ -1,0 +1,126 @@
+#include "foundation/ui/UIItemCard.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
+#include "foundation/core/LocalizedText.h"
+#include "foundation/core/economy/ItemDataStatus.h"
+#include "foundation/core/economy/StringFormatClass.h"
+#include "foundation/core/feedback/TRIcon.h"
+#include "foundation/ui/UIRarity.h"
+
+namespace TamrokCode {
+
+namespace {
+void SetLabel(const engine::Ref<engine::ui::UiLabel>& label, const std::string& text) {
+    if (engine::ui::UiLabel* l = label.Get()) l->SetText(text);
+}
+/// General decimal form with at most seven significant digits.
+std::string Number(float value) {
+    return fmt::format("{:.7g}", value);
+}
+}  // namespace
+
+void UIItemCard::Describe(engine::Schema<UIItemCard>& schema) {
+    schema.Field("isEditorSetOnly", &UIItemCard::isEditorSetOnly)
+        .Field("itemData", &UIItemCard::itemData)
+        .Field("imgIconItem", &UIItemCard::imgIconItem)
+        .Field("textItemName", &UIItemCard::textItemName)
+        .Field("textItemDesc", &UIItemCard::textItemDesc)
+        .Field("rarityStar", &UIItemCard::rarityStar)
+        .Operation("SetEmpty", &UIItemCard::SetEmpty);
+}
+
+void UIItemCard::OnCreate() {
+    if (!isEditorSetOnly) SetEmpty();
+}
+
+void UIItemCard::ShowIcon(const std::string& glyph, const std::string& style) {
+    engine::ui::UiIcon* icon = imgIconItem.Get();
+    if (!icon) return;
+    icon->Object().SetActive(!glyph.empty());
+    if (glyph.empty()) return;
+    icon->SetIcon(glyph);
+    icon->style = style;
+}
+
+void UIItemCard::Set(const ItemData* item) {
+    itemData = engine::AssetRef<ItemData>(item);
+    if (!item) {
+        SetEmpty();
+        return;
+    }
+    if (UIRarity* rarity = rarityStar.Get()) rarity->Object().SetActive(true);
+    ShowIcon(TRIcon::GetItemIcon(*item), "icon");
+    SetLabel(textItemName, item->GetName());
+    if (textItemDesc) {
+        std::string desc = item->GetDesc();
+        if (auto* skin = dynamic_cast<const ItemData_Skin*>(item)) desc += "\n" + ShowLocalizedText(*skin);
+        SetLabel(textItemDesc, desc);
+    }
+    SetRarity(item->GetRarity());
+}
+
+void UIItemCard::Set(const ItemDataStatus& status) {
+    if (const ItemData* item = status.data())
+        Set(item);
+    else
+        SetEmpty();
+}
+
+void UIItemCard::Set(Currency currency) {
+    if (!currency.IsKnownType()) {
+        SetEmpty();
+        return;
+    }
+    if (UIRarity* rarity = rarityStar.Get()) rarity->Object().SetActive(false);
+    ShowIcon(TRIcon::GetCurrencyIcon(currency), TRIcon::GetCurrencyIconStyle(currency));
+    const std::string text = StringFormatClass::GetCurrencyString(currency);
+    SetLabel(textItemName, text);
+    SetLabel(textItemDesc, text);
+}
+
+void UIItemCard::Set(const RewardData& reward) {
+    switch (reward.rewardType) {
+        case REWARD_TYPE::CURRENCY:
+            Set(reward.currencyReward);
+            return;
+        case REWARD_TYPE::ITEM:
+            if (reward.itemReward) Set(reward.itemReward.Get());
+            return;
+    }
+}
+
+void UIItemCard::SetEmpty() {
+    itemData = {};
+    ShowIcon("", "icon");
+    SetLabel(textItemName, "");
+    SetLabel(textItemDesc, "");
+    SetRarityEmpty();
+}
+
+void UIItemCard::SetRarity(ITEM_RARITY rarity) {
+    if (UIRarity* widget = rarityStar.Get()) widget->SetRarity(rarity);
+}
+
+void UIItemCard::SetRarityEmpty() {
+    if (UIRarity* widget = rarityStar.Get()) widget->SetRarityEmpty();
+}
+
+std::string UIItemCard::ShowLocalizedText(const ItemData_Skin& skin) {
+    const float value = skin.descVar == DescriptionVariable::VARIABLE_1   ? skin.variable1
+                        : skin.descVar == DescriptionVariable::VARIABLE_2 ? skin.variable2
+                                                                          : 0.0f;
+    if (dynamic_cast<const ItemData_Skin_PallPerson*>(&skin))
+        return UIText("Kecepatan Pallbearer") + "<color=green> " + Number(value) + "</color>";
+    if (skin.skinType != SKIN_TYPE::PLAYER_CHARACTER)
+        return UIText("Menambah nilai kuburan") + "<color=green> +" + Number(value) + "</color>";
+    const engine::text::LocalizedString carry{"Item Description", "Kecepatan Bawa Jenazah:"};
+    const engine::text::LocalizedString dig{"Item Description", "Kecepatan Gali Kuburan:"};
+    return LocalizedText(carry, "Kecepatan Bawa Jenazah:") + "<color=green> " + Number(skin.variable1 * 100) +
+           "%</color>\n" + LocalizedText(dig, "Kecepatan Gali Kuburan:") + "<color=green> " +
+           Number(skin.variable2 * 100) + "%</color>\n";
+}
+
+}  // namespace TamrokCode
