@@ -9,10 +9,15 @@
 #include "foundation/ui/PanelsManager.h"
 #include "foundation/ui/PopUp_ConfirmationYesNo.h"
 #include "foundation/ui/PopUp_RewardCard.h"
+#include "foundation/ui/TypingEffect.h"
 #include "foundation/ui/UICurrencyItem.h"
+#include "foundation/ui/UIEquippedInfo.h"
+#include "foundation/ui/UIGuideDistance.h"
 #include "foundation/ui/UIItemCard.h"
+#include "foundation/ui/UIItemCardStatus.h"
 #include "foundation/ui/UIProgressBar.h"
 #include "foundation/ui/UIRarity.h"
+#include "foundation/ui/UISnapToSlider.h"
 #include "foundation/ui/VFXGetMoney.h"
 
 namespace TamrokCode {
@@ -33,6 +38,11 @@ void RegisterFoundationUiTypes() {
     registry.Register<UIProgressBar>("UIProgressBar");
     registry.Register<UIRarity>("UIRarity");
     registry.Register<UIStarItem>("UIStarItem");
+    registry.Register<UIItemCardStatus>("UIItemCardStatus");
+    registry.Register<TypingEffect>("TypingEffect");
+    registry.Register<UIEquippedInfo>("UIEquippedInfo");
+    registry.Register<UIGuideDistance>("UIGuideDistance");
+    registry.Register<UISnapToSlider>("UISnapToSlider");
     registry.Register<VFXGetMoney>("VFXGetMoney");
     registry.Register<VFXManager>("VFXManager");
 }

@@ -9,6 +9,7 @@ namespace TamrokCode {
 
 void UINotificationItem::Describe(engine::Schema<UINotificationItem>& schema) {
     schema.Field("notifType", &UINotificationItem::notifType)
+        .Field("textMessage", &UINotificationItem::textMessage)
         .Field("displaySeconds", &UINotificationItem::displaySeconds)
         .Event("OnMessage", &UINotificationItem::OnMessage)
         .Property("message", &UINotificationItem::Message)
@@ -18,6 +19,7 @@ void UINotificationItem::Describe(engine::Schema<UINotificationItem>& schema) {
 void UINotificationItem::Set(const std::string& text, std::function<void(NOTIF_TYPE)> closed) {
     message = text;
     onClosed = std::move(closed);
+    if (engine::ui::UiLabel* label = textMessage.Get()) label->SetText(message);
     OnMessage.Raise(message);
     if (displaySeconds > 0) closing = After(displaySeconds, [this] { Close(); });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/EventSlot.h"
+#include "engine/ui/UiLabel.h"
 #include "foundation/core/TRSingleton.h"
 
 namespace TamrokCode {
@@ -28,14 +29,15 @@ class UINotificationItem : public engine::Component {
 public:
     static void Describe(engine::Schema<UINotificationItem>& schema);
 
-    /// Shows `message` (raising OnMessage for the label that displays it) and keeps `onClosed`, which
-    /// Close calls once with this item's kind.
+    /// Writes `message` into `textMessage`, raises OnMessage with it and keeps `onClosed`, which Close
+    /// calls once with this item's kind.
     void Set(const std::string& message, std::function<void(NOTIF_TYPE)> onClosed);
     /// Reports the close once, then destroys the item's object.
     void Close();
     const std::string& Message() const { return message; }
 
     NOTIF_TYPE notifType = NOTIF_TYPE::BASIC;
+    engine::Ref<engine::ui::UiLabel> textMessage;
     /// Seconds on screen before closing by itself; 0 or less waits for Close.
     float displaySeconds = 3;
     engine::EventSlot<std::string> OnMessage;

@@ -26,6 +26,7 @@ void SfxManager::Describe(engine::Schema<SfxManager>& schema) {
         .Field("rewardSFX", &Self::rewardSFX)
         .Field("questCompleted", &Self::questCompleted)
         .Operation("PlaySfx", static_cast<void (Self::*)(const std::string&)>(&Self::PlaySfx))
+        .Operation("PlaySFXGetMoney", static_cast<void (Self::*)(SoundClip)>(&Self::PlaySFXGetMoney))
         .Operation("PlaySFXCoinOut", &Self::PlaySFXCoinOut)
         .Operation("PlaySFXError", &Self::PlaySFXError)
         .Operation("PlayButtonSFX", &Self::PlayButtonSFX)

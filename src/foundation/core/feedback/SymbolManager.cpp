@@ -14,6 +14,8 @@ void SymbolManager::Describe(engine::Schema<SymbolManager>& schema) {
         .Field("rarity5Text", &Self::rarity5Text)
         .Field("preStringCurrencyTR", &Self::preStringCurrencyTR)
         .Field("preStringCurrencyDiamond", &Self::preStringCurrencyDiamond)
+        .Field("currencyTRIcon", &Self::currencyTRIcon)
+        .Field("currencyDiamondIcon", &Self::currencyDiamondIcon)
         .Field("lockedSpriteColorTint", &Self::lockedSpriteColorTint)
         .Field("lockedTextName", &Self::lockedTextName)
         .Field("lockedTextDesc", &Self::lockedTextDesc);

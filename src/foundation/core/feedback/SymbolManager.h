@@ -1,5 +1,5 @@
 #pragma once
-// The rarity texts and currency prefixes that cards and money texts show.
+// The rarity texts, currency prefixes and currency icons that cards and money texts show.
 
 #include <string>
 
@@ -10,7 +10,7 @@
 
 namespace TamrokCode {
 
-/// Holds the rarity texts and the currency prefixes.
+/// Holds the rarity texts, the currency prefixes and the currency icons.
 class SymbolManager : public TRSingleton<SymbolManager> {
 public:
     static void Describe(engine::Schema<SymbolManager>& schema);
@@ -26,6 +26,9 @@ public:
     engine::text::LocalizedString rarity5Text{"UI", "Rarity Mythic"};
     std::string preStringCurrencyTR = "TR";
     std::string preStringCurrencyDiamond = "D";
+    /// Icon glyph names.
+    std::string currencyTRIcon = "coin";
+    std::string currencyDiamondIcon = "diamond";
     engine::Color lockedSpriteColorTint{0.5f, 0.5f, 0.5f, 1};
     std::string lockedTextName;
     std::string lockedTextDesc;

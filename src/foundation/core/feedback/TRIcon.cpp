@@ -1,5 +1,6 @@
 #include "foundation/core/feedback/TRIcon.h"
 
+#include "foundation/core/feedback/SymbolManager.h"
 #include "foundation/data/ItemData.h"
 
 namespace TamrokCode {
@@ -12,6 +13,14 @@ std::string TRIcon::GetCurrencyIcon(Currency currency) {
             return GetDiamondIcon();
     }
     return {};
+}
+
+std::string TRIcon::GetTRIcon() {
+    return SymbolManager::Instance().currencyTRIcon;
+}
+
+std::string TRIcon::GetDiamondIcon() {
+    return SymbolManager::Instance().currencyDiamondIcon;
 }
 
 std::string TRIcon::GetCurrencyIconStyle(Currency currency) {

@@ -12,10 +12,10 @@ class ItemData;
 /// The icon glyph of a currency or an item, with the icon style that colours it.
 class TRIcon {
 public:
-    /// "coin" for TR, "diamond" for DIAMOND, "" for a type that is no currency.
+    /// The symbol manager's TR or DIAMOND icon; "" for a type that is no currency.
     static std::string GetCurrencyIcon(Currency currency);
-    static std::string GetTRIcon() { return "coin"; }
-    static std::string GetDiamondIcon() { return "diamond"; }
+    static std::string GetTRIcon();
+    static std::string GetDiamondIcon();
     /// The theme style that colours the currency's glyph.
     static std::string GetCurrencyIconStyle(Currency currency);
     /// The item's own glyph, else one by its kind: flowers, purses, skins, vehicles, workers; "package"

@@ -48,16 +48,16 @@ void VFXManager::BlastAt(int amount, engine::Vec3 position) {
 
 void TRVFX::ShoVFXGetMoneyBlast(Currency currency, engine::Vec3 position) {
     VFXManager::Instance().SpawnVfxGetMoneyBlast(currency, position);
-    SfxManager::Instance().PlaySFXGetMoney(position);
+    TRSFX::PlaySFXGetMoney(position);
 }
 
 void TRVFX::ShoVFXGetMoneyDirection(Currency currency, engine::Vec3 position) {
     VFXManager::Instance().SpawnVfxGetMoneyDirectional(currency, position);
-    SfxManager::Instance().PlaySFXGetMoney(position);
+    TRSFX::PlaySFXGetMoney(position);
 }
 
 void TRVFX::ShowVFXBurst(Currency, const engine::SceneObject*, float) {
-    engine::log::Debug("money burst not shown");
+    engine::log::Debug("BELOM");
 }
 
 }  // namespace TamrokCode
