@@ -10,6 +10,8 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "graveyard/GraveyardTypes.h"
+#include "player/PlayerTypes.h"
 
 namespace app {
 
@@ -24,6 +26,8 @@ void RegisterAllTypes() {
     engine::audio::RegisterAudioTypes();
     engine::ui::RegisterUiTypes();
     TamrokCode::RegisterFoundationTypes();
+    TamrokCode::RegisterGraveyardTypes();
+    TamrokCode::Player::RegisterPlayerTypes();
 }
 
 }  // namespace app

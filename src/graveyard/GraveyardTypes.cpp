@@ -1,0 +1,19 @@
+#include "graveyard/GraveyardTypes.h"
+
+#include "engine/scene/Schema.h"
+#include "graveyard/world/DayNightCycle.h"
+#include "graveyard/world/DayNightTimeManager.h"
+#include "graveyard/world/DayNightUi.h"
+#include "graveyard/world/MaterialColorChanger.h"
+
+namespace TamrokCode {
+
+void RegisterGraveyardTypes() {
+    auto& registry = engine::TypeRegistry::Get();
+    registry.Register<DayNightTimeManager>("DayNightTimeManager");
+    registry.Register<DayNightCycle>("DayNightCycle");
+    registry.Register<DayNightUi>("DayNightUi");
+    registry.Register<MaterialColorChanger>("MaterialColorChanger");
+}
+
+}  // namespace TamrokCode

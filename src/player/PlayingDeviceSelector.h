@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/EventSlot.h"
+#include "foundation/core/TRSingleton.h"
+
+namespace TamrokCode::Player {
+
+/// How the game is played: on a touch screen or with keyboard and mouse.
+enum class PLAYING_DEVICE { MOBILE = 0, PC = 1 };
+inline engine::EnumInfo DescribeEnum(PLAYING_DEVICE*) {
+    return {"PLAYING_DEVICE", {{"MOBILE", 0}, {"PC", 1}}};
+}
+
+/// The scene's choice of playing device; a key may flip it while playing.
+class PlayingDeviceSelector : public TRSingleton<PlayingDeviceSelector> {
+public:
+    static void Describe(engine::Schema<PlayingDeviceSelector>& schema);
+    void OnUpdate(float dt) override;
+
+    bool IsPlayingMobile() const { return playingDevice == PLAYING_DEVICE::MOBILE; }
+    /// Flips between MOBILE and PC and raises OnSwitched.
+    void ToggleSwitchInputDevice();
+
+    bool isEnableSwitchedOnRunTime = false;
+    /// Key name; pressing it flips the device while `isEnableSwitchedOnRunTime`.
+    std::string keySwitch;
+    PLAYING_DEVICE playingDevice = PLAYING_DEVICE::PC;
+    engine::EventSlot<> OnSwitched;
+};
+
+/// Whether a key went down this frame in the running engine; false without one.
+bool WasSwitchKeyPressed(const std::string& key);
+
+}  // namespace TamrokCode::Player

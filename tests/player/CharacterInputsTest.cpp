@@ -1,0 +1,89 @@
+// The input receiver's gates, slots, hot keys and dialogue keys.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/core/player/PlayerInputClass.h"
+#include "player/CharacterInputs.h"
+#include "player/POVSelector.h"
+#include "player/PlayerTypes.h"
+#include "player/PlayingDeviceSelector.h"
+
+namespace {
+
+using namespace TamrokCode::Player;
+using TamrokCode::Input::PlayerInputClass;
+
+struct InputsScene : testing::Test {
+    InputsScene() {
+        TamrokCode::RegisterFoundationTypes();
+        RegisterPlayerTypes();
+        inputs = &world.CreateObject("Player").AddComponent<CharacterInputs>();
+        world.Frame(0.1f);
+    }
+    ~InputsScene() override { PlayerInputClass::EnableAnyInteraction(); }
+    engine::World world;
+    CharacterInputs* inputs;
+};
+
+TEST_F(InputsScene, InteractionGateStopsActionsButNotAimHotKeysOrDialogue) {
+    int interacted = 0, shop = 0, aimed = 0;
+    std::vector<bool> dialogue;
+    auto a = inputs->OnInteractClicked.Subscribe([&] { ++interacted; });
+    auto b = inputs->OnOpenShopPanelEvent.Subscribe([&] { ++shop; });
+    auto c = inputs->OnToggleAimEvent.Subscribe([&](bool) { ++aimed; });
+    auto d = inputs->OnNextDialogueInput.Subscribe([&](bool pressed) { dialogue.push_back(pressed); });
+
+    PlayerInputClass::DisableAnyInteraction();
+    inputs->OnInteract(true);
+    inputs->OnJump(true);
+    inputs->OnItemSlot(2, true);
+    inputs->OnToggleAim(true);
+    inputs->OnOpenShopPanel(true);
+    inputs->OnOpenShopPanel(false);
+    inputs->OnNextDialogue(true);
+    inputs->OnNextDialogue(false);
+    EXPECT_EQ(interacted, 0);
+    EXPECT_FALSE(inputs->jump);
+    EXPECT_FALSE(inputs->itemSlot[1]);
+    EXPECT_EQ(aimed, 1);
+    EXPECT_TRUE(inputs->toggleAim);
+    EXPECT_EQ(shop, 1) << "press only";
+    EXPECT_EQ(dialogue, (std::vector<bool>{true, false}));
+
+    PlayerInputClass::EnableAnyInteraction();
+    inputs->OnInteract(true);
+    EXPECT_EQ(interacted, 1);
+}
+
+TEST_F(InputsScene, SlotKeySelectsOneSlotAndReportsItZeroBased) {
+    std::vector<int> selected;
+    auto s = inputs->OnSlotItemSelected.Subscribe([&](int slot) { selected.push_back(slot); });
+    inputs->OnItemSlot(1, true);
+    inputs->OnItemSlot(3, true);
+    EXPECT_EQ(inputs->itemSlot, (std::array<bool, 5>{false, false, true, false, false}));
+    inputs->OnItemSlot(3, false);
+    EXPECT_EQ(selected, (std::vector<int>{0, 2}));
+}
+
+TEST_F(InputsScene, SelectorsFlipAndAnnounce) {
+    auto& devices = PlayingDeviceSelector::Instance();
+    devices.playingDevice = PLAYING_DEVICE::MOBILE;
+    int switched = 0;
+    auto s = devices.OnSwitched.Subscribe([&] { ++switched; });
+    devices.ToggleSwitchInputDevice();
+    EXPECT_FALSE(devices.IsPlayingMobile());
+    EXPECT_EQ(switched, 1);
+
+    auto& pov = POVSelector::Instance();
+    std::vector<PLAYING_POV> views;
+    auto v = pov.OnSwitched.Subscribe([&](PLAYING_POV view) { views.push_back(view); });
+    pov.ToggleSwitchInputDevice();
+    pov.ToggleSwitchInputDevice();
+    EXPECT_EQ(views, (std::vector<PLAYING_POV>{PLAYING_POV::FPS, PLAYING_POV::TPS}));
+}
+
+}  // namespace
