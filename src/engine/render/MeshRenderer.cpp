@@ -15,14 +15,9 @@ uint64_t g_cameraOrder = 0;
 }
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
-    schema.Field("model", &MeshRenderer::model)
-        .Field("tint", &MeshRenderer::tint)
-        .Field("emission", &MeshRenderer::emission)
-        .Field("glow", &MeshRenderer::glow)
-        .Field("alpha", &MeshRenderer::alpha)
-        .Field("castsShadow", &MeshRenderer::castsShadow)
-        .Field("receivesShadow", &MeshRenderer::receivesShadow)
-        .Field("isStatic", &MeshRenderer::isStatic);
+    schema.Field("model", &MeshRenderer::model);
+    Appearance::DescribeFields(schema);
+    schema.Field("isStatic", &MeshRenderer::isStatic);
 }
 
 MeshRenderer::~MeshRenderer() = default;

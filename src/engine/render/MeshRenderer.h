@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Appearance.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/Model.h"
@@ -15,7 +16,7 @@ class Mesh;
 
 /// Draws a model at its object's place. Static ones are merged with their neighbours and must not
 /// move; a renderer whose mesh is edited (EditMesh) keeps a copy of its own.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public Appearance {
 public:
     static void Describe(Schema<MeshRenderer>& schema);
     void OnEnable() override;
@@ -23,13 +24,6 @@ public:
     ~MeshRenderer() override;
 
     AssetRef<Model> model;
-    Color tint{1};
-    Color emission{0, 0, 0, 0};
-    /// How strongly emissive vertices glow (lamps: 1 at night, 0 by day).
-    float glow = 1;
-    float alpha = 1;
-    bool castsShadow = true;
-    bool receivesShadow = true;
     /// Never moves: drawn from merged batches.
     bool isStatic = false;
 

@@ -52,12 +52,7 @@ DrawItem ItemOf(const MeshRenderer& renderer, const Mesh& mesh) {
     DrawItem item;
     item.mesh = &mesh;
     item.world = renderer.Object().WorldMatrix();
-    item.tint = renderer.tint;
-    item.emission = renderer.emission;
-    item.glow = renderer.glow;
-    item.alpha = renderer.alpha;
-    item.castsShadow = renderer.castsShadow;
-    item.receivesShadow = renderer.receivesShadow;
+    renderer.ApplyTo(item);
     return item;
 }
 }  // namespace

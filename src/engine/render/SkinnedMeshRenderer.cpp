@@ -11,14 +11,9 @@ namespace engine::render {
 void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& schema) {
     schema.Field("model", &SkinnedMeshRenderer::model)
         .Field("rootBone", &SkinnedMeshRenderer::rootBone)
-        .Field("bones", &SkinnedMeshRenderer::bones)
-        .Field("tint", &SkinnedMeshRenderer::tint)
-        .Field("emission", &SkinnedMeshRenderer::emission)
-        .Field("glow", &SkinnedMeshRenderer::glow)
-        .Field("alpha", &SkinnedMeshRenderer::alpha)
-        .Field("castsShadow", &SkinnedMeshRenderer::castsShadow)
-        .Field("receivesShadow", &SkinnedMeshRenderer::receivesShadow)
-        .Operation("RebindBones", &SkinnedMeshRenderer::RebindBones)
+        .Field("bones", &SkinnedMeshRenderer::bones);
+    Appearance::DescribeFields(schema);
+    schema.Operation("RebindBones", &SkinnedMeshRenderer::RebindBones)
         .Operation("SetRootBone", &SkinnedMeshRenderer::SetRootBone);
 }
 
@@ -89,12 +84,7 @@ void SkinnedMeshRenderer::GatherSkinned(std::vector<SkinnedDrawItem>& out) {
     item.mesh = &model->GetMesh();
     item.boneRows = rows_;
     item.worldBounds = bounds_;
-    item.tint = tint;
-    item.emission = emission;
-    item.glow = glow;
-    item.alpha = alpha;
-    item.castsShadow = castsShadow;
-    item.receivesShadow = receivesShadow;
+    ApplyTo(item);
     out.push_back(item);
 }
 

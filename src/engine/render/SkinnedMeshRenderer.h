@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Appearance.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace engine::render {
 /// Draws a skinned model posed by bone objects, in one draw call (and one for its shadow). The bone
 /// list follows the model's bone order and can be replaced at run time, e.g. when a skin is moved
 /// onto another skeleton of the same names.
-class SkinnedMeshRenderer : public Component, public SkinnedSource {
+class SkinnedMeshRenderer : public Component, public SkinnedSource, public Appearance {
 public:
     static void Describe(Schema<SkinnedMeshRenderer>& schema);
     /// With no bones given, binds them by name below the root bone (see RebindBones): below
@@ -26,12 +28,6 @@ public:
     Ref<SceneObject> rootBone;
     /// One per bone of the model; an absent bone leaves its vertices at rest around the renderer.
     std::vector<Ref<SceneObject>> bones;
-    Color tint{1};
-    Color emission{0, 0, 0, 0};
-    float glow = 1;
-    float alpha = 1;
-    bool castsShadow = true;
-    bool receivesShadow = true;
 
     /// `root` becomes the root bone, and each bone the first object of the same name in its subtree
     /// (the root included, depth first, active objects only); a bone without a namesake stays.
