@@ -12,6 +12,7 @@
 #include "foundation/FoundationTypes.h"
 #include "graveyard/GraveyardTypes.h"
 #include "player/PlayerTypes.h"
+#include "progression/ProgressionTypes.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     TamrokCode::RegisterFoundationTypes();
     TamrokCode::RegisterGraveyardTypes();
     TamrokCode::Player::RegisterPlayerTypes();
+    TamrokCode::RegisterProgressionTypes();
 }
 
 }  // namespace app

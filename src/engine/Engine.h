@@ -47,7 +47,7 @@ struct EngineOptions {
     std::string device = "pc";
     bool verbose = false;
     /// The first scene to load.
-    std::string scene = "diorama";
+    std::string scene = "menu";
     /// Frames per second Run aims for; 0 runs as fast as it can.
     int frameRateTarget = 60;
 };

@@ -5,6 +5,14 @@
 #include "foundation/core/ai/BaseInteractable.h"
 #include "foundation/core/ai/NpcAnimation.h"
 #include "foundation/core/ai/NpcWalker.h"
+#include "foundation/core/character/CharacterAnimation.h"
+#include "foundation/core/character/CharacterSkinChanger.h"
+#include "foundation/core/character/EyeLidSetter.h"
+#include "foundation/core/character/EyeTargetFollow.h"
+#include "foundation/core/character/NPCModelBuilder.h"
+#include "foundation/core/character/PlayerProximityManager.h"
+#include "foundation/core/character/RandomBlinking.h"
+#include "foundation/core/character/RotationLerper.h"
 #include "foundation/core/economy/CurrencyManager.h"
 #include "foundation/core/economy/InventoryManager.h"
 #include "foundation/core/feedback/NotificationManager.h"
@@ -57,6 +65,14 @@ void RegisterFoundationTypes() {
     registry.Register<AI::AIState>("AIState");
     registry.Register<NpcWalker>("NpcWalker");
     registry.Register<NpcAnimation>("NpcAnimation");
+    registry.Register<CharacterSkinChanger>("CharacterSkinChanger");
+    registry.Register<EyeLidSetter>("EyeLidSetter");
+    registry.Register<RotationLerper>("RotationLerper");
+    registry.Register<RandomBlinking>("RandomBlinking");
+    registry.Register<EyeTargetFollow>("EyeTargetFollow");
+    registry.Register<PlayerProximityManager>("PlayerProximityManager");
+    registry.Register<CharacterAnimation>("CharacterAnimation");
+    registry.Register<NPCModelBuilder>("NPCModelBuilder");
     registry.Register<ProgressDisplay>("ProgressDisplay");
     registry.Register<CountdownTimer>("CountdownTimer");
     registry.Register<ArrangeChildren>("ArrangeChildren");

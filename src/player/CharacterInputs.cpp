@@ -5,6 +5,7 @@
 #include "engine/input/ActionMaps.h"
 #include "engine/input/Input.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "player/PlayerActionClass.h"
 #include "player/PlayingDeviceSelector.h"
 
 namespace TamrokCode::Player {
@@ -231,7 +232,9 @@ void CharacterInputs::HotKey(bool pressed, const engine::EventSlot<>& event) {
 
 void CharacterInputs::ToggleAimInput(bool pressed) {
     if (!pressed) return;
-    toggleAim = !toggleAim;
+    const bool requested = !toggleAim;
+    if (!PlayerActionClass::SetAimMode(requested)) return;
+    toggleAim = requested;
     OnToggleAimEvent.Raise(toggleAim);
 }
 

@@ -49,7 +49,8 @@ public:
     void OnDialogueOption(int option, bool pressed);
 
     // Shared by the action handlers and the on-screen controls.
-    /// On press flips `toggleAim` and raises OnToggleAimEvent with the new state; nothing on release.
+    /// On press asks for the opposite of `toggleAim`; only when granted, `toggleAim` takes it and
+    /// OnToggleAimEvent is raised. Nothing on release.
     void ToggleAimInput(bool pressed);
     void InteractInput(bool pressed);
     void SpecialInteractInput(bool pressed);

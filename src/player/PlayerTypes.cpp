@@ -2,12 +2,19 @@
 
 #include "engine/scene/Component.h"
 #include "player/CharacterInputs.h"
+#include "player/FixedTouchField.h"
 #include "player/InitializePlayingOnSpecificDevice.h"
 #include "player/InitializePlayingPOV.h"
 #include "player/POVSelector.h"
+#include "player/Player_Action.h"
+#include "player/Player_Animation.h"
+#include "player/Player_Interaction.h"
+#include "player/Player_ThrowRock.h"
 #include "player/PlayingDeviceSelector.h"
 #include "player/ThirdPersonCameraHandler.h"
 #include "player/ThirdPersonController.h"
+#include "player/UICanvasControllerInput.h"
+#include "player/UIVirtualJoystick_Overide.h"
 
 namespace TamrokCode::Player {
 
@@ -20,6 +27,13 @@ void RegisterPlayerTypes() {
     registry.Register<InitializePlayingPOV>("InitializePlayingPOV");
     registry.Register<ThirdPersonController>("ThirdPersonController");
     registry.Register<ThirdPersonCameraHandler>("ThirdPersonCameraHandler");
+    registry.Register<UICanvasControllerInput>("UICanvasControllerInput");
+    registry.Register<UIVirtualJoystick_Overide>("UIVirtualJoystick_Overide");
+    registry.Register<FixedTouchField>("FixedTouchField");
+    registry.Register<Player_Interaction>("Player_Interaction");
+    registry.Register<Player_ThrowRock>("Player_ThrowRock");
+    registry.Register<Player_Animation>("Player_Animation");
+    registry.Register<Player_Action>("Player_Action");
 }
 
 }  // namespace TamrokCode::Player

@@ -7,9 +7,11 @@
 #include "engine/scene/World.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "foundation/core/player/PlayerManager.h"
 #include "player/CharacterInputs.h"
 #include "player/POVSelector.h"
 #include "player/PlayerTypes.h"
+#include "player/Player_ThrowRock.h"
 #include "player/PlayingDeviceSelector.h"
 
 namespace {
@@ -21,7 +23,10 @@ struct InputsScene : testing::Test {
     InputsScene() {
         TamrokCode::RegisterFoundationTypes();
         RegisterPlayerTypes();
-        inputs = &world.CreateObject("Player").AddComponent<CharacterInputs>();
+        auto& player = world.CreateObject("Player");
+        player.AddComponent<PlayerManager>();
+        player.AddComponent<Player_ThrowRock>();
+        inputs = &player.AddComponent<CharacterInputs>();
         world.Frame(0.1f);
     }
     ~InputsScene() override { PlayerInputClass::EnableAnyInteraction(); }

@@ -15,6 +15,7 @@ namespace {
 pilot::PilotOptions Headless() {
     pilot::PilotOptions options;
     options.size = {480, 270};
+    options.scene = "diorama";
     return options;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +13,10 @@
 #include "app/Types.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/EventSlot.h"
 #include "engine/scene/LoadContext.h"
@@ -234,6 +240,212 @@ void Pilot::FingerUp(int finger, engine::Vec2 screen) {
     engine_->Inject(engine::InputEvent::FingerUp(finger, screen));
 }
 
+namespace {
+
+constexpr int kLookFinger = 7;
+constexpr int kMoveFinger = 8;
+
+/// Heading of a direction in degrees, positive to the right of +Z.
+float Yaw(engine::Vec3 v) {
+    return glm::degrees(std::atan2(v.x, v.z));
+}
+/// Pitch of a unit direction in degrees, positive looking down.
+float Pitch(engine::Vec3 v) {
+    return glm::degrees(-std::asin(std::clamp(v.y, -1.0f, 1.0f)));
+}
+float WrapDegrees(float a) {
+    while (a > 180) a -= 360;
+    while (a < -180) a += 360;
+    return a;
+}
+
+}  // namespace
+
+engine::Vec2 Pilot::ControlCentre(const std::string& typeName) const {
+    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeName);
+    engine::Component* control = type ? engine_->GetWorld().FindComponentByType(*type) : nullptr;
+    if (!control) throw PilotFailure("no live " + typeName + " for the touch controls");
+    engine::Vec2 screen;
+    std::string reason;
+    if (!engine_->Ui().Locate(control->Object(), screen, reason))
+        throw PilotFailure(control->Object().Name() + " " + reason);
+    return screen;
+}
+
+void Pilot::MoveMouse(engine::Vec2 delta) {
+    engine_->Inject(engine::InputEvent::MouseMove(pointer_, delta));
+}
+
+void Pilot::LookBy(engine::Vec2 delta) {
+    if (!OnTouch()) {
+        MoveMouse(delta);
+        return;
+    }
+    if (!lookFingerDown_) {
+        lookFinger_ = ControlCentre("FixedTouchField");
+        FingerDown(kLookFinger, lookFinger_);
+        lookFingerDown_ = true;
+        Frame();
+    }
+    // The look area follows the finger's travel; a finger may leave the area and still drag.
+    lookFinger_ += delta;
+    FingerMove(kLookFinger, lookFinger_);
+}
+
+void Pilot::Look(const std::string& object) {
+    // The middle of what is drawn of it, so that a sign is looked at on its board and not at its foot.
+    engine::SceneObject& target = FindObject(object);
+    std::vector<engine::render::MeshRenderer*> meshes;
+    target.GetComponentsInChildren(meshes);
+    engine::render::Bounds seen;
+    for (const engine::render::MeshRenderer* mesh : meshes) {
+        engine::render::Bounds local = mesh->LocalBounds();
+        if (local.Empty()) continue;
+        engine::Mat4 world = mesh->Object().WorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            engine::Vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                           corner & 4 ? local.max.z : local.min.z};
+            seen.Add(engine::Vec3(world * engine::Vec4(p, 1)));
+        }
+    }
+    float within = seen.Empty() ? 0.3f : std::clamp(0.3f * glm::length(seen.Extent()), 0.3f, 2.0f);
+    Look(seen.Empty() ? target.Position() : seen.Center(), within);
+}
+
+void Pilot::Look(engine::Vec3 world, float within) {
+    // Degrees the view turns per pixel, learnt from the answer to each nudge: the sensitivity is a
+    // setting, and touch and mouse differ.
+    engine::Vec2 rate{0.2f, 0.2f};
+    auto release = [&] {
+        if (!lookFingerDown_) return;
+        FingerUp(kLookFinger, lookFinger_);
+        lookFingerDown_ = false;
+        Frame();
+    };
+    float lastPitch = 0;
+    int stuckPitch = 0;
+    for (int frame = 0; frame < options_.fps * 8; ++frame) {
+        const engine::render::Camera& camera = engine_->Renderer().LastCamera();
+        engine::Vec3 forward = camera.Forward();
+        engine::Vec3 to = world - camera.position;
+        float distance = glm::length(to);
+        if (distance < 1e-3f) break;
+        // Looking at it is the middle of the view passing within reach of the point.
+        float along = glm::dot(to, forward);
+        bool onIt = along > 0 && glm::length(to - forward * along) <= within;
+        to /= distance;
+        float yawError = WrapDegrees(Yaw(to) - Yaw(forward));
+        float pitchError = Pitch(to) - Pitch(forward);
+        // A pitch that no longer follows has met its clamp: looking as far as it goes counts.
+        stuckPitch = std::abs(Pitch(forward) - lastPitch) < 0.05f ? stuckPitch + 1 : 0;
+        lastPitch = Pitch(forward);
+        bool pitchDone = std::abs(pitchError) < 2 || (stuckPitch > options_.fps / 4 && frame > 10);
+        if (onIt || (std::abs(yawError) < 2 && pitchDone)) {
+            release();
+            Frame();
+            return;
+        }
+        engine::Vec2 step{std::clamp(0.5f * yawError / rate.x, -60.0f, 60.0f),
+                          pitchDone ? 0.0f : std::clamp(-0.5f * pitchError / rate.y, -60.0f, 60.0f)};
+        LookBy(step);
+        Frame();
+        engine::Vec3 after = engine_->Renderer().LastCamera().Forward();
+        float turnedYaw = WrapDegrees(Yaw(after) - Yaw(forward));
+        float turnedPitch = Pitch(forward) - Pitch(after);
+        if (std::abs(step.x) > 2 && turnedYaw * step.x > 0)
+            rate.x = glm::mix(rate.x, std::clamp(turnedYaw / step.x, 0.01f, 5.0f), 0.5f);
+        if (std::abs(step.y) > 2 && turnedPitch * step.y > 0)
+            rate.y = glm::mix(rate.y, std::clamp(turnedPitch / step.y, 0.01f, 5.0f), 0.5f);
+    }
+    release();
+    throw PilotFailure(
+        fmt::format("the view cannot be turned to ({:.1f}, {:.1f}, {:.1f})", world.x, world.y, world.z));
+}
+
+void Pilot::Walk(const std::string& object) {
+    Walk(FindObject(object).Position(), object);
+}
+
+void Pilot::Walk(engine::Vec3 target, const std::string& what) {
+    engine::SceneObject& player = FindObject("Player");
+    std::vector<engine::Vec3> corners;
+    if (engine::nav::Navigation* nav = engine::nav::Navigation::Current(); nav && nav->Mesh().IsBaked()) {
+        engine::nav::NavPath path =
+            nav->Mesh().CalculatePath(player.Position(), target, engine::nav::kAllAreas);
+        if (path.corners.size() > 1) corners.assign(path.corners.begin() + 1, path.corners.end());
+    }
+    if (corners.empty()) corners.push_back(target);
+    // The last corner is the mesh point nearest the object; arriving is coming within reach of it.
+    constexpr float kReach = 1.2f;
+    constexpr float kCorner = 0.5f;
+    auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
+    bool touch = OnTouch();
+    engine::Vec2 stickCentre = touch ? ControlCentre("UIVirtualJoystick_Overide") : engine::Vec2(0);
+    float stickReach = static_cast<float>(engine_->GetInput().WindowSize().y) * 0.2f;
+    bool moving = false;
+    auto stop = [&] {
+        if (!moving) return;
+        if (touch)
+            FingerUp(kMoveFinger, stickCentre);
+        else
+            Release("W");
+        moving = false;
+        Frame();
+    };
+    float best = glm::length(flat(target - player.Position()));
+    double sinceProgress = 0;
+    size_t next = 0;
+    while (true) {
+        engine::Vec3 at = player.Position();
+        float remaining = glm::length(flat(target - at));
+        if (remaining < kReach ||
+            (next + 1 >= corners.size() && glm::length(flat(corners.back() - at)) < kCorner))
+            break;
+        if (next + 1 < corners.size() && glm::length(flat(corners[next] - at)) < kCorner) {
+            ++next;
+            continue;
+        }
+        if (remaining < best - 0.3f) {
+            best = remaining;
+            sinceProgress = 0;
+        }
+        sinceProgress += 1.0 / options_.fps;
+        if (sinceProgress > 4) {
+            stop();
+            throw PilotFailure(
+                fmt::format("the player cannot get to {}: stuck at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m short",
+                            what, at.x, at.y, at.z, remaining));
+        }
+        engine::Vec3 to = flat(corners[next] - at);
+        const engine::render::Camera& camera = engine_->Renderer().LastCamera();
+        float yawError = WrapDegrees(Yaw(to) - Yaw(camera.Forward()));
+        if (touch) {
+            // The stick moves the player relative to the camera's heading: push it that way.
+            float a = glm::radians(yawError);
+            engine::Vec2 finger = stickCentre + engine::Vec2(std::sin(a), std::cos(a)) * stickReach;
+            if (!moving) {
+                FingerDown(kMoveFinger, stickCentre);
+                Frame();
+                moving = true;
+            }
+            FingerMove(kMoveFinger, finger);
+        } else {
+            // W walks where the camera faces: steer the camera, and walk while it faces the way.
+            MoveMouse({std::clamp(yawError * 1.5f, -40.0f, 40.0f), 0});
+            bool facing = std::abs(yawError) < 35;
+            if (facing && !moving) {
+                Hold("W");
+                moving = true;
+            } else if (!facing && moving) {
+                Release("W");
+                moving = false;
+            }
+        }
+        Frame();
+    }
+    stop();
+}
+
 engine::SceneObject& Pilot::FindObject(const std::string& path) const {
     engine::SceneObject* object = engine_->GetWorld().Find(path);
     if (!object) throw PilotFailure("no object \"" + path + "\"");
@@ -395,6 +607,12 @@ void Pilot::RunLine(const std::string& raw) {
     } else if (command == "drag") {
         need(2);
         Drag(words[1], words[2]);
+    } else if (command == "walk") {
+        need(1);
+        Walk(words[1]);
+    } else if (command == "look") {
+        need(1);
+        Look(words[1]);
     } else if (command == "print") {
         need(1);
         std::cout << Read(words[1]).dump() << std::endl;

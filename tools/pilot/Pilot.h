@@ -20,7 +20,7 @@ class SceneObject;
 namespace pilot {
 
 struct PilotOptions {
-    std::string scene = "diorama";
+    std::string scene = "menu";
     uint64_t seed = 1;
     int fps = 60;
     engine::IVec2 size{1280, 720};
@@ -65,6 +65,19 @@ public:
     void PointAt(const std::string& object);
     void Click(const std::string& object);
     void Drag(const std::string& from, const std::string& to);
+    /// Turns the view with the look input until the camera looks at the object: the mouse on
+    /// keyboard and mouse, a finger dragged over the look area on touch. PilotFailure when the view
+    /// cannot be turned there.
+    void Look(const std::string& object);
+    /// `within`: how far from the middle of the view the point may be, in metres.
+    void Look(engine::Vec3 world, float within = 0.3f);
+    /// Walks the object named "Player" to the object along the navigation mesh with the move input:
+    /// W steered by the mouse on keyboard and mouse, a finger on the on-screen stick on touch. Keys
+    /// held before (a run key) stay held. PilotFailure when the player stops getting closer.
+    void Walk(const std::string& object);
+    void Walk(engine::Vec3 world, const std::string& what);
+    /// Moves the mouse by a delta in pixels (+Y up), leaving the pointer where it is.
+    void MoveMouse(engine::Vec2 delta);
     /// Fingers: several may be down at once.
     void FingerDown(int finger, engine::Vec2 screen);
     void FingerMove(int finger, engine::Vec2 screen);
@@ -91,11 +104,19 @@ private:
     void Start();
     engine::SceneObject& FindObject(const std::string& path) const;
     void CheckFaults() const;
+    bool OnTouch() const { return options_.device == "mobile"; }
+    /// The screen centre of the first live component of a registered type, for the touch controls.
+    engine::Vec2 ControlCentre(const std::string& type) const;
+    /// Moves the look input by a screen delta for this frame (mouse, or the look finger).
+    void LookBy(engine::Vec2 delta);
 
     PilotOptions options_;
     std::string tempDir_;
     std::unique_ptr<engine::Engine> engine_;
     engine::Vec2 pointer_{0};
+    /// The finger the pilot looks with on touch, while it is down.
+    bool lookFingerDown_ = false;
+    engine::Vec2 lookFinger_{0};
 };
 
 }  // namespace pilot

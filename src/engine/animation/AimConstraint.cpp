@@ -19,6 +19,7 @@ void AimBone::Describe(Schema<AimBone>& schema) {
 
 void AimConstraint::Describe(Schema<AimConstraint>& schema) {
     schema.Field("bones", &AimConstraint::bones)
+        .Field("root", &AimConstraint::root)
         .Field("target", &AimConstraint::target)
         .Field("targetPosition", &AimConstraint::targetPosition)
         .Field("weight", &AimConstraint::weight)
@@ -47,7 +48,8 @@ void AimConstraint::OnLateUpdate(float dt) {
         Turn& turn = turns_[i];
         SceneObject* bone = turn.bone.Get();
         if (!bone) {
-            bone = FindInSubtree(Object(), desc.bone);
+            SceneObject* top = root.Get();
+            bone = FindInSubtree(top ? *top : Object(), desc.bone);
             if (!bone) continue;
             turn.bone = bone->Self();
         }

@@ -28,6 +28,8 @@ public:
     void OnLateUpdate(float dt) override;
 
     std::vector<AimBone> bones;
+    /// Where the bones are found by name; without one, below the constraint's own object.
+    Ref<SceneObject> root;
     /// What to look at; without one, `targetPosition` (world space).
     Ref<SceneObject> target;
     Vec3 targetPosition{0};
@@ -38,6 +40,11 @@ public:
     /// How quickly the turn follows a moving target, per second; 0 follows at once.
     float followSpeed = 12;
 
+    /// Replaces the bones; they are found again.
+    void SetBones(std::vector<AimBone> replacement) {
+        bones = std::move(replacement);
+        turns_.clear();
+    }
     void SetWeight(float value) { weight = value; }
     void SetTargetPosition(Vec3 position) { targetPosition = position; }
     /// Where the bones look now.

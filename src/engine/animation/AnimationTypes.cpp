@@ -2,7 +2,6 @@
 
 #include "engine/animation/AimConstraint.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/Blinking.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/TwoBoneConstraint.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -18,7 +17,6 @@ void RegisterAnimationTypes() {
     registry.Register<Animator>("Animator");
     registry.Register<AimConstraint>("AimConstraint");
     registry.Register<TwoBoneConstraint>("TwoBoneConstraint");
-    registry.Register<Blinking>("Blinking");
     registry.Register<render::SkinnedModel>("SkinnedModel");
     registry.Register<render::SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }

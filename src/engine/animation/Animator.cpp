@@ -71,6 +71,7 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Field("speed", &Animator::speed)
         .Field("startTime", &Animator::startTime)
         .Field("parameters", &Animator::parameters)
+        .Field("eventReceiver", &Animator::eventReceiver)
         .Operation("SetFloat", static_cast<SetByName>(&Animator::SetFloat))
         .Operation("SetInt", &Animator::SetInt)
         .Operation("SetBool", &Animator::SetBool)
@@ -78,6 +79,7 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Operation("ResetTrigger", &Animator::ResetTrigger)
         .Operation("Play", &Animator::Play)
         .Operation("CrossFade", &Animator::CrossFade)
+        .Operation("CrossFadeNormalized", &Animator::CrossFadeNormalized)
         .Operation("SetLayerWeight", &Animator::SetLayerWeight)
         .Operation("SetOverride", &Animator::SetOverride)
         .Operation("ClearOverrides", &Animator::ClearOverrides)
@@ -319,6 +321,23 @@ std::string Animator::CurrentState(int layer) const {
     return StateOf(layer, layers_[static_cast<size_t>(layer)].playing.front().state).name;
 }
 
+std::string Animator::CurrentStatePath(int layer) const {
+    if (!ValidLayer(layer)) return {};
+    return bound_->layers[static_cast<size_t>(layer)].name + "." + CurrentState(layer);
+}
+
+float Animator::CurrentStateLength(int layer) const {
+    if (!ValidLayer(layer)) return 0;
+    Playback current = layers_[static_cast<size_t>(layer)].playing.front();
+    float rate = const_cast<Animator*>(this)->PassRate(layer, current);
+    return rate > 0 ? 1 / rate : 0.0f;
+}
+
+void Animator::CrossFadeNormalized(const std::string& state, float normalizedDuration, int layer,
+                                   float normalizedTime) {
+    CrossFadeAt(state, normalizedDuration * CurrentStateLength(layer), layer, normalizedTime);
+}
+
 float Animator::NormalizedTime(int layer) const {
     if (!ValidLayer(layer)) return 0;
     return static_cast<float>(layers_[static_cast<size_t>(layer)].playing.front().time);
@@ -428,27 +447,32 @@ void Animator::Evaluate(float dt) {
     for (const PendingEvent& e : events) FireEvent(*e.event, e.weight);
 }
 
+float Animator::PassRate(int layer, Playback& p) {
+    const AnimatorState& state = StateOf(layer, p.state);
+    float rate = speed * state.speed;
+    if (state.speedIndex >= 0) rate *= values_[static_cast<size_t>(state.speedIndex)];
+    if (state.blendIndex >= 0) {
+        float value = values_[static_cast<size_t>(state.blendIndex)];
+        BlendWeights(state.motions, value, blendWeights_);
+        for (size_t i = 0; i < p.motions.size(); ++i) p.motions[i].weight = blendWeights_[i];
+        float last = state.motions.back().threshold;
+        if (state.scaleBeyondLast && last > 0 && value > last) rate *= value / last;
+    } else if (!p.motions.empty()) {
+        p.motions.front().weight = 1;
+    }
+    // Blended clips keep in step: one pass lasts the weighted mean of their lengths.
+    float cycle = 0;
+    for (const Motion& m : p.motions) cycle += m.weight * m.clip->Length();
+    return rate / (cycle > 0 ? cycle : 1.0f);
+}
+
 void Animator::Advance(int layer, float dt) {
     LayerRun& run = layers_[static_cast<size_t>(layer)];
     for (Playback& p : run.playing) {
-        const AnimatorState& state = StateOf(layer, p.state);
-        float rate = speed * state.speed;
-        if (state.speedIndex >= 0) rate *= values_[static_cast<size_t>(state.speedIndex)];
-        if (state.blendIndex >= 0) {
-            float value = values_[static_cast<size_t>(state.blendIndex)];
-            BlendWeights(state.motions, value, blendWeights_);
-            for (size_t i = 0; i < p.motions.size(); ++i) p.motions[i].weight = blendWeights_[i];
-            float last = state.motions.back().threshold;
-            if (state.scaleBeyondLast && last > 0 && value > last) rate *= value / last;
-        } else if (!p.motions.empty()) {
-            p.motions.front().weight = 1;
-        }
-        // Blended clips keep in step: one pass lasts the weighted mean of their lengths.
-        float cycle = 0;
-        for (const Motion& m : p.motions) cycle += m.weight * m.clip->Length();
+        float rate = PassRate(layer, p);
         p.previous = p.fresh ? p.time - kBeforeStart : p.time;
         p.fresh = false;
-        p.time += static_cast<double>(dt * rate / (cycle > 0 ? cycle : 1.0f));
+        p.time += static_cast<double>(dt * rate);
     }
     if (run.playing.size() > 1) {
         run.fadeElapsed += dt * speed;
@@ -590,7 +614,7 @@ void Animator::Blend() {
 }
 
 void Animator::FireEvent(const ClipEvent& event, float weight) {
-    SceneObject& object = Object();
+    SceneObject& object = eventReceiver ? *eventReceiver : Object();
     std::string error;
     size_t dot = event.call.find('.');
     if (dot != std::string::npos) {

@@ -35,6 +35,9 @@ public:
     float startTime = 0;
     /// Starting values of parameters, by name.
     std::vector<ParameterValue> parameters;
+    /// The object whose components hear the clips' events; this animator's own when unset (a pair of
+    /// first-person arms passes its footsteps on to the walker that carries them).
+    Ref<SceneObject> eventReceiver;
 
     // Parameters by name. Setting an unknown one logs a warning once and changes nothing; reading
     // one gives 0 or false.
@@ -58,8 +61,17 @@ public:
     void CrossFade(const std::string& state, float seconds, int layer);
     /// The same, starting `state` at `normalizedTime` (1 is one full pass).
     void CrossFadeAt(const std::string& state, float seconds, int layer, float normalizedTime);
-    /// The state the layer plays or fades to; empty without a controller.
+    /// The same, with the cross-fade lasting `normalizedDuration` passes of the state the layer plays
+    /// now (0.1 of a 2 s clip is 0.2 s).
+    void CrossFadeNormalized(const std::string& state, float normalizedDuration, int layer,
+                             float normalizedTime);
+    /// The state the layer plays or fades to; empty without a controller. States are entered by name
+    /// or by this full path.
     std::string CurrentState(int layer) const;
+    /// The same as the full path of the state: the layer's name and the state's, "Base.Move".
+    std::string CurrentStatePath(int layer) const;
+    /// Seconds one pass of the current state lasts at its present speed and blend; 0 when held still.
+    float CurrentStateLength(int layer) const;
     /// The first layer's state, for the pilot.
     std::string BaseState() const { return CurrentState(0); }
     /// The current state's normalised time: 1.5 is half way through its second pass.
@@ -136,6 +148,8 @@ private:
     const AnimationClip* Resolve(const AnimationClip* clip) const;
     const AnimatorState& StateOf(int layer, int state) const;
     void PrepareMotions(Playback& playback, int layer);
+    /// Passes per second of the playback; sets its motions' blend weights.
+    float PassRate(int layer, Playback& playback);
     void Advance(int layer, float dt);
     void TakeTransitions(int layer);
     bool ExitReached(const Playback& playback, float exitTime) const;

@@ -64,6 +64,10 @@ int AnimatorController::FindState(int layer, const std::string& name) const {
     const auto& states = layers[static_cast<size_t>(layer)].states;
     for (size_t i = 0; i < states.size(); ++i)
         if (states[i].name == name) return static_cast<int>(i);
+    const std::string& layerName = layers[static_cast<size_t>(layer)].name;
+    if (name.size() > layerName.size() + 1 && name.compare(0, layerName.size(), layerName) == 0 &&
+        name[layerName.size()] == '.')
+        return FindState(layer, name.substr(layerName.size() + 1));
     return -1;
 }
 

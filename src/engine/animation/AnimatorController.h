@@ -120,7 +120,8 @@ public:
     std::vector<AnimatorLayer> layers;
 
     int FindParameter(const std::string& name) const;
-    /// The state's index in its layer, or -1.
+    /// The state's index in its layer, or -1. `name` is the state's name or its full path, the layer's
+    /// name and the state's joined by a dot ("Base.Move").
     int FindState(int layer, const std::string& name) const;
     int FindLayer(const std::string& name) const;
 };

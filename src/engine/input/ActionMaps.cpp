@@ -211,12 +211,15 @@ private:
         return Action::Source::None;
     }
 
-    float ReadScale(const Json& action, const std::string& place) {
+    /// A number scales both axes; [x, y] each its own (a negative one inverts it).
+    Vec2 ReadScale(const Json& action, const std::string& place) {
         auto it = action.find("scale");
-        if (it == action.end()) return 1;
-        if (it->is_number()) return it->get<float>();
-        Mistake(place + ".scale", "expected a number");
-        return 1;
+        if (it == action.end()) return Vec2(1);
+        if (it->is_number()) return Vec2(it->get<float>());
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+            return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        Mistake(place + ".scale", "expected a number or [x, y]");
+        return Vec2(1);
     }
 
     std::string file_;
@@ -274,7 +277,7 @@ void Action::Update(const Input& input) {
         }
         case ActionType::Axis:
             bound_ = {Held(input, positive_) - Held(input, negative_), 0};
-            if (source_ == Source::Wheel) bound_.x += input.Wheel().y * scale_;
+            if (source_ == Source::Wheel) bound_.x += input.Wheel().y * scale_.x;
             break;
         case ActionType::Vector: {
             bound_ = {Held(input, right_) - Held(input, left_), Held(input, up_) - Held(input, down_)};

@@ -72,7 +72,7 @@ private:
     std::vector<std::string> negative_, positive_;       ///< Axis keys.
     std::vector<std::string> up_, down_, left_, right_;  ///< Vector keys.
     Source source_ = Source::None;
-    float scale_ = 1;
+    Vec2 scale_{1};
 
     Vec2 bound_{};
     bool boundHeld_ = false;

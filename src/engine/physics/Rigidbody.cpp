@@ -13,6 +13,7 @@ void Rigidbody::Describe(Schema<Rigidbody>& schema) {
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("freezeRotation", &Rigidbody::freezeRotation)
         .Field("centerOfMass", &Rigidbody::centerOfMass)
+        .Field("initialVelocity", &Rigidbody::initialVelocity)
         .Property("velocity", &Rigidbody::Velocity)
         .Operation("SetVelocity", &Rigidbody::SetVelocity)
         .Operation("AddForce", &Rigidbody::AddForce)
@@ -27,6 +28,7 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::OnEnable() {
     PhysicsWorld::Of(GetWorld()).AddBody(*this);
+    if (initialVelocity != Vec3{0}) SetVelocity(Object().Rotation() * initialVelocity);
 }
 
 void Rigidbody::OnDisable() {

@@ -31,6 +31,9 @@ public:
     bool freezeRotation = false;
     /// In the object's local space; lower it to keep vehicles upright.
     Vec3 centerOfMass{0};
+    /// Metres per second in the object's local space, given to the body each time it is enabled (a
+    /// thrown thing made already moving).
+    Vec3 initialVelocity{0};
 
     /// Metres per second.
     Vec3 Velocity() const;

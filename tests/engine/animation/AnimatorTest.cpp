@@ -160,6 +160,20 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWithTheClipsWeight) {
     EXPECT_NEAR(steps.lastWeight, 0.75f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, EventsGoToTheReceiverWhenOneIsSet) {
+    Clip("step",
+         R"({"length": 1, "loop": true, "tracks": [{"bone": "Arm", "times": [0], "rotations": [[0, 0, 0]]}],
+                     "events": [{"time": 0.5, "call": "Step"}]})");
+    auto& animator =
+        Figure(Controller("c", R"({"layers": [{"states": [{"name": "Walk", "clip": "step"}]}]})"));
+    auto& own = animator.Object().AddComponent<Footsteps>();
+    auto& walker = world.CreateObject("Walker").AddComponent<Footsteps>();
+    animator.eventReceiver = &walker.Object();
+    Run(0.75f);
+    EXPECT_EQ(walker.steps, 1);
+    EXPECT_EQ(own.steps, 0) << "the animated object no longer hears its clips";
+}
+
 TEST_F(AnimatorTest, OverridesAndPlaceholdersPlayOtherClips) {
     Clip("empty", R"({"length": 1, "tracks": []})");
     auto& animator = Figure(Controller("c", R"({"layers": [

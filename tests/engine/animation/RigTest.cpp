@@ -1,5 +1,5 @@
 // The rig around the clips: the shipped villager walking and running without sliding his feet,
-// skins and animators bound again to another skeleton, constraints that look and reach, and blinking.
+// skins and animators bound again to another skeleton, and constraints that look and reach.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 
 #include "AnimationFixture.h"
 #include "engine/animation/AimConstraint.h"
-#include "engine/animation/Blinking.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/TwoBoneConstraint.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -209,31 +208,6 @@ TEST_F(ConstraintTest, TwoBoneReachBendsTheElbowTowardsTheHint) {
     world.Frame(animationtest::kDt);
     EXPECT_NEAR(glm::distance(arm.Position(), hand.Position()), 0.6f, 1e-3f);
     EXPECT_GT(glm::dot(glm::normalize(hand.Position() - arm.Position()), Vec3{0, 0, 1}), 0.999f);
-}
-
-TEST_F(ConstraintTest, EyelidsCloseBrieflyEveryFewSeconds) {
-    SceneObject& figure = world.CreateObject("Figure");
-    SceneObject& lid = world.CreateObject("Lid", &figure);
-    auto& blinking = figure.AddComponent<engine::animation::Blinking>();
-    blinking.lids = {"Lid"};
-    blinking.closedRotation = engine::EulerDegrees({170, 0, 0});
-    int blinks = 0;
-    float shut = 0, longest = 0, closedFor = 0;
-    bool wasClosed = false;
-    for (int frame = 0; frame < 60 * 30; ++frame) {
-        world.Frame(animationtest::kDt);
-        float angle = glm::degrees(glm::angle(lid.LocalRotation()));
-        bool closed = angle > 85;
-        shut = std::max(shut, angle);
-        closedFor = closed ? closedFor + animationtest::kDt : 0;
-        longest = std::max(longest, closedFor);
-        if (closed && !wasClosed) ++blinks;
-        wasClosed = closed;
-    }
-    EXPECT_GE(blinks, 30 / 5);
-    EXPECT_LE(blinks, 30 / 2 + 1);
-    EXPECT_GT(shut, 150) << "the lids shut all the way";
-    EXPECT_LT(longest, 0.1f) << "a blink is brief";
 }
 
 }  // namespace

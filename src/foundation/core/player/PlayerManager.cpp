@@ -5,11 +5,15 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/core/WorldLocal.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "player/Player_Action.h"
+#include "player/Player_Animation.h"
+#include "player/Player_Interaction.h"
 
 namespace TamrokCode::Player {
 
@@ -19,6 +23,7 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
     using Self = PlayerManager;
     schema.Field("anyDialogActive", &Self::anyDialogActive)
         .Field("playerFollowCam", &Self::playerFollowCam)
+        .Field("animator", &Self::animator)
         .Field("cameraFokusFace", &Self::cameraFokusFace)
         .Field("baseCameraLookSensitivity", &Self::baseCameraLookSensitivity)
         .Field("isControlledByScript", &Self::isControlledByScript)
@@ -47,6 +52,9 @@ engine::Ref<PlayerManager> PlayerManager::instance() {
 
 void PlayerManager::OnCreate() {
     Hub().Set(engine::Ref<PlayerManager>(this));
+    interaction = GetComponent<Player_Interaction>();
+    anim = GetComponent<Player_Animation>();
+    action = GetComponent<Player_Action>();
 }
 
 void PlayerManager::OnDestroy() {
@@ -54,6 +62,10 @@ void PlayerManager::OnDestroy() {
 }
 
 void PlayerManager::OnStart() {
+    // Components added in code after the hub are found here.
+    if (!interaction) interaction = GetComponent<Player_Interaction>();
+    if (!anim) anim = GetComponent<Player_Animation>();
+    if (!action) action = GetComponent<Player_Action>();
     modes_ += PlayerInputClass::OnPlayerCharacterInput.Subscribe([this] { isActivateCursor = false; });
     modes_ += PlayerInputClass::OnPlayerUIInput.Subscribe([this] { isActivateCursor = true; });
     modes_ += PlayerInputClass::OnDialogInput.Subscribe([this] { isActivateCursor = true; });
@@ -78,11 +90,11 @@ void PlayerManager::PlayerEnableControll() {
     isControlledByScript = false;
 }
 
-void PlayerManager::PlayerControlledByScript(float controlledDuration,
+bool PlayerManager::PlayerControlledByScript(float controlledDuration,
                                              std::function<void()> onControllFinished) {
     if (isControlledByScript) {
         engine::log::Warn("Ga bisa, lagi dicontrol script");
-        return;
+        return false;
     }
     isControlledByScript = true;
     PlayerInputClass::ActivatePlayerWhileAction(true);
@@ -90,7 +102,9 @@ void PlayerManager::PlayerControlledByScript(float controlledDuration,
         isControlledByScript = false;
         PlayerInputClass::ActivatePlayerCharacterInput();
         if (finished) finished();
+        if (Player_Interaction* targeting = interaction.Get()) targeting->ResetDetectedInteractable();
     });
+    return true;
 }
 
 void PlayerManager::ForceMovePlayer(engine::Vec3 target, float moveDuration, float minRadius,

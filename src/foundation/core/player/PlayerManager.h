@@ -7,7 +7,15 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+namespace engine::animation {
+class Animator;
+}
+
 namespace TamrokCode::Player {
+
+class Player_Interaction;
+class Player_Animation;
+class Player_Action;
 
 /// The player hub on the player's object: other parts reach the player's name and control state
 /// through `instance`. It follows the input modes, dialogues, scripted control, and forced moves and
@@ -32,9 +40,10 @@ public:
     void PlayerDisableControll();
     void PlayerEnableControll();
     /// Hands control to a scripted action for `controlledDuration` seconds of game time (input "OnlyLook",
-    /// heads-up display hidden), then gives it back and calls `onControllFinished`. Refused, with its
-    /// callback never run, while another scripted action has control.
-    void PlayerControlledByScript(float controlledDuration, std::function<void()> onControllFinished);
+    /// heads-up display hidden), then gives it back, calls `onControllFinished` and has the targeting
+    /// look for a target afresh. Refused, with its callback never run, while another scripted action
+    /// has control; returns whether control was taken.
+    bool PlayerControlledByScript(float controlledDuration, std::function<void()> onControllFinished);
     /// Moves the player at constant speed over `moveDuration` seconds to `minRadius` short of `target`
     /// on the line from the target towards the player (nowhere when already within `minRadius`), then
     /// calls `onCompleted`. A new forced move or turn replaces one under way.
@@ -47,6 +56,12 @@ public:
     bool anyDialogActive = false;
     /// The transform the camera follows.
     engine::Ref<engine::SceneObject> playerFollowCam;
+    /// The figure's animator in use; the view switch keeps it current.
+    engine::Ref<engine::animation::Animator> animator;
+    /// Taken from the hub's own object when it is created.
+    engine::Ref<Player_Interaction> interaction;
+    engine::Ref<Player_Animation> anim;
+    engine::Ref<Player_Action> action;
     engine::Ref<engine::SceneObject> cameraFokusFace;
     float baseCameraLookSensitivity = 2;
     /// A scripted action has taken control.
@@ -59,7 +74,9 @@ private:
     void ForceMoveNow(engine::Vec3 target, float moveDuration, float minRadius) {
         ForceMovePlayer(target, moveDuration, minRadius, {});
     }
-    void ControlledByScriptNow(float controlledDuration) { PlayerControlledByScript(controlledDuration, {}); }
+    void ControlledByScriptNow(float controlledDuration) {
+        (void)PlayerControlledByScript(controlledDuration, {});
+    }
 
     /// Places the player along the way from `from` to `to` by the game time passed, arriving after
     /// `duration` seconds, then calls `arrived`.

@@ -1,0 +1,30 @@
+#include "progression/ui/UIPlayerCurrency.h"
+
+#include "foundation/core/economy/CurrencyClass.h"
+
+namespace TamrokCode {
+
+void UIPlayerCurrency::Describe(engine::Schema<UIPlayerCurrency>& schema) {
+    using Self = UIPlayerCurrency;
+    schema.Field("currencyManager", &Self::currencyManager)
+        .Field("currencyTR", &Self::currencyTR)
+        .Field("currencyDiamond", &Self::currencyDiamond)
+        .Operation("UpdateCurrency", &Self::UpdateCurrency);
+}
+
+void UIPlayerCurrency::OnStart() {
+    if (!currencyManager) currencyManager = engine::Ref<CurrencyManager>(&CurrencyManager::Instance());
+    changes_ += CurrencyEvent::OnCurrencyIncrease.Subscribe([this](Currency) { UpdateCurrency(); });
+    changes_ += CurrencyEvent::OnCurrencyDecrease.Subscribe([this](Currency) { UpdateCurrency(); });
+    UpdateCurrency();
+}
+
+void UIPlayerCurrency::UpdateCurrency() {
+    const CurrencyManager* manager = currencyManager.Get();
+    if (!manager) return;
+    if (UICurrencyItem* label = currencyTR.Get()) label->SetUI({CURRENCY_TYPE::TR, manager->tr});
+    if (UICurrencyItem* label = currencyDiamond.Get())
+        label->SetUI({CURRENCY_TYPE::DIAMOND, manager->diamond});
+}
+
+}  // namespace TamrokCode

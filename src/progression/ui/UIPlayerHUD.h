@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/UiLabel.h"
+#include "foundation/core/ai/BaseInteractable.h"
+#include "foundation/core/player/PlayerManager.h"
+
+namespace TamrokCode {
+
+/// The prompts that name what the player is looking at: the use prompt with the target's hover text,
+/// and the special-use prompt for targets that offer one.
+class UIPlayerHUD : public engine::Component {
+public:
+    static void Describe(engine::Schema<UIPlayerHUD>& schema);
+    void OnCreate() override;
+    /// Listens to the targeting on the player hub's object.
+    void OnStart() override;
+
+    /// Shows the prompts for `target`, or hides both for none.
+    void ShowTarget(const engine::Ref<BaseInteractable>& target);
+    /// false hides the special-use prompt; true changes nothing.
+    void AnySpecialInteract(bool isAny);
+
+    /// The scene's player hub when unset.
+    engine::Ref<Player::PlayerManager> playerManager;
+    engine::Ref<engine::SceneObject> uiHoveringInteractInteractable;
+    engine::Ref<engine::ui::UiLabel> textHoveringInteractInteractable;
+    engine::Ref<engine::SceneObject> uiHoveringSpecialInteractInteractable;
+    engine::Ref<engine::ui::UiLabel> textHoveringSpecialInteractInteractable;
+
+private:
+    engine::Subscription found_;
+};
+
+}  // namespace TamrokCode

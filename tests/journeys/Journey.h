@@ -1,0 +1,45 @@
+#pragma once
+// What every journey shares: a pilot on the shipped content, with the seed and frame rate taken from
+// JOURNEY_SEED and JOURNEY_FPS, and a screenshot at each stage when JOURNEY_SHOTS names a folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "pilot/Pilot.h"
+
+namespace journeys {
+
+inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::string& device = "pc") {
+    pilot::PilotOptions options;
+    options.scene = scene;
+    options.device = device;
+    if (const char* seed = std::getenv("JOURNEY_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
+    if (const char* fps = std::getenv("JOURNEY_FPS")) options.fps = std::atoi(fps);
+    return options;
+}
+
+class Journey : public ::testing::Test {
+protected:
+    void Begin(const std::string& scene, const std::string& device = "pc") {
+        pilot = std::make_unique<::pilot::Pilot>(JourneyOptions(scene, device));
+    }
+
+    /// Marks a stage of the journey; with JOURNEY_SHOTS set, its screenshot is saved there.
+    void Stage(const std::string& name) {
+        SCOPED_TRACE(name);
+        const char* folder = std::getenv("JOURNEY_SHOTS");
+        if (!folder || !*folder) return;
+        std::filesystem::create_directories(folder);
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        pilot->Shot(
+            (std::filesystem::path(folder) / (std::string(test->name()) + "-" + name + ".png")).string());
+    }
+
+    std::unique_ptr<::pilot::Pilot> pilot;
+};
+
+}  // namespace journeys
