@@ -86,7 +86,13 @@ bool Gate() {
 
 void CharacterInputs::Describe(engine::Schema<CharacterInputs>& schema) {
     using Self = CharacterInputs;
-    schema.Field("move", &Self::move)
+    schema.Field("isNextDialogue", &Self::isNextDialogue)
+        .Field("isOption1Selected", &Self::isOption1Selected)
+        .Field("isOption2Selected", &Self::isOption2Selected)
+        .Field("isOption3Selected", &Self::isOption3Selected)
+        .Field("isOption4Selected", &Self::isOption4Selected)
+        .Field("isOption5Selected", &Self::isOption5Selected)
+        .Field("move", &Self::move)
         .Field("look", &Self::look)
         .Field("jump", &Self::jump)
         .Field("sprint", &Self::sprint)
@@ -95,6 +101,11 @@ void CharacterInputs::Describe(engine::Schema<CharacterInputs>& schema) {
         .Field("specialInteract", &Self::specialInteract)
         .Field("throwRock", &Self::throwRock)
         .Field("throwJenazah", &Self::throwJenazah)
+        .Field("itemSlot1", &Self::itemSlot1)
+        .Field("itemSlot2", &Self::itemSlot2)
+        .Field("itemSlot3", &Self::itemSlot3)
+        .Field("itemSlot4", &Self::itemSlot4)
+        .Field("itemSlot5", &Self::itemSlot5)
         .Field("analogMovement", &Self::analogMovement)
         .Field("cursorLocked", &Self::cursorLocked)
         .Field("cursorInputForLook", &Self::cursorInputForLook)
@@ -222,7 +233,7 @@ void CharacterInputs::OnNextDialogue(bool pressed) {
 
 void CharacterInputs::OnDialogueOption(int option, bool pressed) {
     if (option < 1 || option > 5) return;
-    isOptionSelected[static_cast<size_t>(option - 1)] = pressed;
+    *OptionsSelected()[static_cast<size_t>(option - 1)] = pressed;
     if (pressed) OnDialogueOptionSelected.Raise(option);
 }
 
@@ -260,8 +271,8 @@ void CharacterInputs::ThrowRockInputInput(bool pressed) {
 
 void CharacterInputs::SlotInput(int index, bool pressed) {
     if (index < 1 || index > 5) return;
-    itemSlot.fill(false);
-    itemSlot[static_cast<size_t>(index - 1)] = pressed;
+    for (bool* slot : ItemSlots()) *slot = false;
+    *ItemSlots()[static_cast<size_t>(index - 1)] = pressed;
     if (pressed) OnSlotItemSelected.Raise(index - 1);
 }
 
@@ -284,9 +295,9 @@ void CharacterInputs::ClearHeldInputs() {
     move = engine::Vec2(0);
     look = engine::Vec2(0);
     jump = sprint = interact = specialInteract = throwRock = throwJenazah = false;
-    itemSlot.fill(false);
+    for (bool* slot : ItemSlots()) *slot = false;
     isNextDialogue = false;
-    isOptionSelected.fill(false);
+    for (bool* option : OptionsSelected()) *option = false;
     for (Binding& binding : bindings_) binding.last = engine::Vec2(0);
 }
 

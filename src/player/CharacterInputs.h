@@ -71,7 +71,11 @@ public:
     void ClearHeldInputs();
 
     bool isNextDialogue = false;
-    std::array<bool, 5> isOptionSelected{};
+    bool isOption1Selected = false;
+    bool isOption2Selected = false;
+    bool isOption3Selected = false;
+    bool isOption4Selected = false;
+    bool isOption5Selected = false;
     /// Press (true) and release (false) of the dialogue key.
     engine::Event<bool> OnNextDialogueInput;
     /// Option 1..5 pressed.
@@ -87,7 +91,11 @@ public:
     bool specialInteract = false;
     bool throwRock = false;
     bool throwJenazah = false;
-    std::array<bool, 5> itemSlot{};
+    bool itemSlot1 = false;
+    bool itemSlot2 = false;
+    bool itemSlot3 = false;
+    bool itemSlot4 = false;
+    bool itemSlot5 = false;
 
     bool analogMovement = false;
     bool cursorLocked = true;
@@ -116,6 +124,11 @@ private:
         engine::Vec2 last{0};
     };
 
+    std::array<bool*, 5> ItemSlots() { return {&itemSlot1, &itemSlot2, &itemSlot3, &itemSlot4, &itemSlot5}; }
+    std::array<bool*, 5> OptionsSelected() {
+        return {&isOption1Selected, &isOption2Selected, &isOption3Selected, &isOption4Selected,
+                &isOption5Selected};
+    }
     void HotKey(bool pressed, const engine::EventSlot<>& event);
     void BindActions();
     void PollActions();

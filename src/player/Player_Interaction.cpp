@@ -34,12 +34,15 @@ BaseInteractable* ActiveInteractableOn(const engine::SceneObject& object) {
 
 void Player_Interaction::Describe(engine::Schema<Player_Interaction>& schema) {
     using Self = Player_Interaction;
-    schema.Field("targetLayer", &Self::targetLayer)
+    schema.Field("playerManager", &Self::playerManager)
+        .Field("targetLayer", &Self::targetLayer)
         .Field("startRaycastedOffset", &Self::startRaycastedOffset)
         .Field("raycastRange", &Self::raycastRange)
         .Field("radiusSphereCast", &Self::radiusSphereCast)
+        .Field("startRaycastPoint", &Self::startRaycastPoint)
         .Field("isActive", &Self::isActive)
         .Field("mainCam", &Self::mainCam)
+        .Field("currenctInteractable", &Self::currenctInteractable)
         .Event("OnAnyNewInteractableFound", &Self::OnAnyNewInteractableFound)
         .Event("OnInteractableFoundSceneEvent", &Self::OnInteractableFoundSceneEvent)
         .Operation("Interact", &Self::Interact)
@@ -47,7 +50,8 @@ void Player_Interaction::Describe(engine::Schema<Player_Interaction>& schema) {
         .Operation("ResetDetectedInteractable", &Self::ResetDetectedInteractable)
         .Operation("SetInteractionActive", &Self::SetInteractionActive)
         .Operation("SetInteractionThirdPerson", &Self::SetInteractionThirdPerson)
-        .Operation("SetInteractionFirstPerson", &Self::SetInteractionFirstPerson);
+        .Operation("SetInteractionFirstPerson", &Self::SetInteractionFirstPerson)
+        .Property("IsAbleToInteract", &Self::IsAbleToInteract);
 }
 
 void Player_Interaction::OnCreate() {

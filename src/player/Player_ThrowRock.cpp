@@ -36,6 +36,10 @@ constexpr float kFollowRate = 200;
 void Player_ThrowRock::Describe(engine::Schema<Player_ThrowRock>& schema) {
     using Self = Player_ThrowRock;
     schema.Field("isFeatureActive", &Self::isFeatureActive)
+        .Field("pov", &Self::pov)
+        .Field("_input", &Self::_input)
+        .Field("locomotive", &Self::locomotive)
+        .Field("anim", &Self::anim)
         .Field("rockSpawnPointTPS", &Self::rockSpawnPointTPS)
         .Field("rockSpawnPointFPS", &Self::rockSpawnPointFPS)
         .Field("throwDelay", &Self::throwDelay)
@@ -43,6 +47,8 @@ void Player_ThrowRock::Describe(engine::Schema<Player_ThrowRock>& schema) {
         .Field("mainCamera", &Self::mainCamera)
         .Event("OnStartAim", &Self::OnStartAim)
         .Event("OnFinishAim", &Self::OnFinishAim)
+        .Field("isThrowing", &Self::isThrowing)
+        .Field("isAimMode", &Self::isAimMode)
         .Operation("ActivateFeature", &Self::ActivateFeature)
         .Operation("RevertBackRotateOverride", &Self::RevertBackRotateOverride)
         .Operation("Throw", &Self::Throw);

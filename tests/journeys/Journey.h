@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "pilot/Pilot.h"
 
 namespace journeys {
@@ -19,6 +21,11 @@ inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::s
     options.device = device;
     if (const char* seed = std::getenv("JOURNEY_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
     if (const char* fps = std::getenv("JOURNEY_FPS")) options.fps = std::atoi(fps);
+    // Shadows and lamps are what a headless frame spends most on; drawn in full only for the pictures.
+    const char* shots = std::getenv("JOURNEY_SHOTS");
+    bool pictures = shots && *shots;
+    options.quality = pictures ? engine::render::RenderQuality::High : engine::render::RenderQuality::Low;
+    options.size = pictures ? engine::IVec2{1280, 720} : engine::IVec2{640, 360};
     return options;
 }
 
@@ -37,6 +44,19 @@ protected:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         pilot->Shot(
             (std::filesystem::path(folder) / (std::string(test->name()) + "-" + name + ".png")).string());
+    }
+
+    /// Whether an object of that name is in the scene now and shown.
+    bool Has(const std::string& object) const {
+        try {
+            return pilot->Read(object + ":active").get<bool>();
+        } catch (const ::pilot::PilotFailure&) {
+            return false;
+        }
+    }
+    engine::Vec3 PositionOf(const std::string& object) const {
+        auto p = pilot->Read(object + ":position");
+        return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
 
     std::unique_ptr<::pilot::Pilot> pilot;

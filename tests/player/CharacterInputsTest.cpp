@@ -53,7 +53,7 @@ TEST_F(InputsScene, InteractionGateStopsActionsButNotAimHotKeysOrDialogue) {
     inputs->OnNextDialogue(false);
     EXPECT_EQ(interacted, 0);
     EXPECT_FALSE(inputs->jump);
-    EXPECT_FALSE(inputs->itemSlot[1]);
+    EXPECT_FALSE(inputs->itemSlot2);
     EXPECT_EQ(aimed, 1);
     EXPECT_TRUE(inputs->toggleAim);
     EXPECT_EQ(shop, 1) << "press only";
@@ -69,7 +69,9 @@ TEST_F(InputsScene, SlotKeySelectsOneSlotAndReportsItZeroBased) {
     auto s = inputs->OnSlotItemSelected.Subscribe([&](int slot) { selected.push_back(slot); });
     inputs->OnItemSlot(1, true);
     inputs->OnItemSlot(3, true);
-    EXPECT_EQ(inputs->itemSlot, (std::array<bool, 5>{false, false, true, false, false}));
+    EXPECT_EQ((std::array<bool, 5>{inputs->itemSlot1, inputs->itemSlot2, inputs->itemSlot3, inputs->itemSlot4,
+                                   inputs->itemSlot5}),
+              (std::array<bool, 5>{false, false, true, false, false}));
     inputs->OnItemSlot(3, false);
     EXPECT_EQ(selected, (std::vector<int>{0, 2}));
 }

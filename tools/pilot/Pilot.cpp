@@ -131,6 +131,7 @@ void Pilot::Start() {
     o.frameRateTarget = 0;
     o.verbose = options_.verbose;
     engine_ = std::make_unique<engine::Engine>(o);
+    engine_->Renderer().SetQuality(options_.quality);
     Frame();
 }
 

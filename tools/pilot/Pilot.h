@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 class SceneObject;
@@ -29,6 +30,9 @@ struct PilotOptions {
     std::string dataDir;
     /// The game's log goes to stderr as well as to its file.
     bool verbose = false;
+    /// Drawing quality: the software renderer spends most of a headless frame on shadows and lights,
+    /// so a long walk runs faster at a lower one.
+    engine::render::RenderQuality quality = engine::render::RenderQuality::High;
 };
 
 /// A command that could not be carried out; the message says why.

@@ -1,6 +1,7 @@
 // The pilot's command line: plays a script against the game with no display.
 
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", options.fps, "frames per second of game time")->check(CLI::Range(10, 1000));
     cli.add_option("--size", size, "window size, WxH");
     cli.add_option("--device", options.device, "pc or mobile")->check(CLI::IsMember({"pc", "mobile"}));
+    std::map<std::string, engine::render::RenderQuality> qualities{
+        {"low", engine::render::RenderQuality::Low},
+        {"medium", engine::render::RenderQuality::Medium},
+        {"high", engine::render::RenderQuality::High},
+        {"ultra", engine::render::RenderQuality::Ultra}};
+    cli.add_option("--quality", options.quality, "drawing quality: low, medium, high (default) or ultra")
+        ->transform(CLI::CheckedTransformer(qualities, CLI::ignore_case));
     cli.add_option("--data-dir", options.dataDir, "data folder (default: a fresh temporary one)");
     cli.add_option("script", script, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);

@@ -550,6 +550,11 @@ bool UiSystem::Locate(const SceneObject& object, Vec2& screen, std::string& reas
         reason = "is covered by " + (cover ? cover->Path() : std::string("another element"));
         return false;
     }
+    if (hit < 0 && node.opaque) {
+        // It is drawn, but a group above it lets the pointer through: a click would miss it.
+        reason = "does not take the pointer";
+        return false;
+    }
     return true;
 }
 

@@ -1,17 +1,23 @@
 // Input modes and the player hub: where closing panels returns to, the pointer state of each mode,
-// scripted control, and forced moves and turns.
+// what each mode does to the player's legs and mouse look, scripted control, and forced moves and
+// turns.
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/CharacterController.h"
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/player/PlayerInputClass.h"
 #include "foundation/core/player/PlayerManager.h"
 #include "foundation/ui/PanelBase.h"
+#include "player/CharacterInputs.h"
+#include "player/PlayerTypes.h"
+#include "player/ThirdPersonController.h"
 
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 using TamrokCode::Input::INPUT_TYPE;
 using TamrokCode::Input::PlayerInputClass;
@@ -103,6 +109,48 @@ TEST_F(PlayerManagerTest, ANewForcedMoveOrTurnReplacesTheOneUnderWay) {
     Frames(20);
     EXPECT_EQ(first, 0);
     EXPECT_NEAR(glm::distance(hub.Object().Forward(), Vec3(1, 0, 0)), 0, 1e-4f);
+}
+
+TEST_F(PlayerManagerTest, ModesAndScriptedControlSwitchTheLegsAndMouseLookAndForcedMovesLiftTheCollider) {
+    TamrokCode::Player::RegisterPlayerTypes();
+    auto& keeper = world.CreateObject("Keeper");
+    auto& collider = keeper.AddComponent<engine::physics::CharacterController>();
+    auto& legs = keeper.AddComponent<TamrokCode::Player::ThirdPersonController>();
+    auto& inputs = keeper.AddComponent<TamrokCode::Player::CharacterInputs>();
+    auto& keeperHub = keeper.AddComponent<PlayerManager>();
+    Frames(1);
+    inputs.IsOnPC(true);
+
+    inputs.look = {3, 1};
+    PlayerInputClass::ActivatePlayerUIInput(false);
+    EXPECT_TRUE(legs.isCanMove);
+    EXPECT_FALSE(inputs.cursorInputForLook);
+    EXPECT_EQ(inputs.look, Vec2(0));
+    keeperHub.DialogueStarted();
+    EXPECT_FALSE(legs.isCanMove);
+    keeperHub.DialogueFinished();
+    EXPECT_TRUE(legs.isCanMove);
+    EXPECT_TRUE(inputs.cursorInputForLook);
+
+    bool colliderBackAtArrival = false;
+    ASSERT_TRUE(keeperHub.PlayerControlledByScript(1, {}));
+    EXPECT_FALSE(legs.isCanMove);
+    EXPECT_TRUE(inputs.cursorInputForLook);
+    keeperHub.ForceMovePlayer({0, 0, 5}, 0.5f, 1.5f, [&] { colliderBackAtArrival = collider.Enabled(); });
+    EXPECT_FALSE(collider.Enabled());
+    Frames(6);
+    EXPECT_TRUE(colliderBackAtArrival);
+    Frames(6);
+    EXPECT_TRUE(legs.isCanMove);
+
+    keeperHub.SpeedSlowdown(0.4f);
+    EXPECT_FLOAT_EQ(legs.speedMultiplierGhost, 0.4f);
+    keeperHub.SpeedBackToNormal();
+    EXPECT_FLOAT_EQ(legs.speedMultiplierGhost, 1);
+    keeperHub.SetCameraLook(0);
+    EXPECT_FLOAT_EQ(legs.cameraLookSensitivity, 0.1f);
+    keeperHub.SetCameraLook(0.6f);
+    EXPECT_FLOAT_EQ(legs.cameraLookSensitivity, 1.2f);
 }
 
 }  // namespace
