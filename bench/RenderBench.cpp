@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -134,5 +138,51 @@ void BM_Render500PropsStaticBatches(benchmark::State& state) {
     scene.renderer.ClearStatic();
 }
 BENCHMARK(BM_Render500PropsStaticBatches)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same props as static mesh renderers of a world, one in twenty a lamp whose glow the clock
+/// switches. Arg 0: nothing changes; 1: every lamp's glow flips every frame; 2: one merged prop's tint
+/// changes every frame, so its region is merged again each time.
+void BM_Scene500StaticRenderers(benchmark::State& state) {
+    Scene& shared = TheScene();
+    World world;
+    SceneRenderer scene(shared.window, world);
+    scene.SetQuality(RenderQuality::High);
+    SceneObject& eye = world.CreateObject("Eye");
+    eye.SetPosition({0, 18, -26});
+    eye.SetRotation(glm::quatLookAtLH(glm::normalize(Vec3{0, -18, 30}), Vec3{0, 1, 0}));
+    eye.AddComponent<VirtualCamera>();
+    std::vector<MeshRenderer*> lamps;
+    std::vector<DrawItem> items = shared.Props(true);
+    for (size_t i = 0; i < items.size(); ++i) {
+        SceneObject& object = world.CreateObject("Prop");
+        object.SetActive(false);
+        object.SetPosition(Vec3(items[i].world[3]));
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.isStatic = true;
+        renderer.castsShadow = i > 0;
+        MeshData& data = renderer.EditMesh();
+        data = items[i].mesh->Data();
+        if (i % 20 == 1) {
+            data.emission.assign(data.VertexCount(), 1.0f);
+            lamps.push_back(&renderer);
+        }
+        renderer.ApplyMeshEdits();
+        object.SetActive(true);
+    }
+    MeshRenderer& plain = *world.Roots()[3]->GetComponent<MeshRenderer>();
+    scene.Draw();
+    glFinish();
+    for (auto _ : state) {
+        if (state.range(0) == 1)
+            for (MeshRenderer* lamp : lamps) lamp->glow = 1 - lamp->glow;
+        if (state.range(0) == 2) plain.tint.y = plain.tint.y < 1 ? 1.0f : 0.9f;
+        scene.Draw();
+        glFinish();
+    }
+    state.counters["considered"] = scene.GetRenderer().Stats().itemsConsidered;
+    state.counters["calls"] = scene.GetRenderer().Stats().drawCalls;
+    for (SceneObject* root : world.Roots()) root->Destroy();
+}
+BENCHMARK(BM_Scene500StaticRenderers)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

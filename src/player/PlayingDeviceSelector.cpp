@@ -15,6 +15,12 @@ void PlayingDeviceSelector::Describe(engine::Schema<PlayingDeviceSelector>& sche
         .Operation("ToggleSwitchInputDevice", &Self::ToggleSwitchInputDevice);
 }
 
+void PlayingDeviceSelector::OnCreate() {
+    TRSingleton::OnCreate();
+    if (engine::Engine* running = engine::Engine::Current())
+        playingDevice = running->Options().device == "mobile" ? PLAYING_DEVICE::MOBILE : PLAYING_DEVICE::PC;
+}
+
 void PlayingDeviceSelector::OnUpdate(float) {
     if (isEnableSwitchedOnRunTime && WasSwitchKeyPressed(keySwitch)) ToggleSwitchInputDevice();
 }

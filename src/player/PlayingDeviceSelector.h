@@ -17,6 +17,9 @@ inline engine::EnumInfo DescribeEnum(PLAYING_DEVICE*) {
 class PlayingDeviceSelector : public TRSingleton<PlayingDeviceSelector> {
 public:
     static void Describe(engine::Schema<PlayingDeviceSelector>& schema);
+    /// The game's launch decides the device it starts on (`--device`); the scene's value stands
+    /// where no engine runs (tests).
+    void OnCreate() override;
     void OnUpdate(float dt) override;
 
     bool IsPlayingMobile() const { return playingDevice == PLAYING_DEVICE::MOBILE; }

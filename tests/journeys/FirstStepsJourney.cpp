@@ -1,20 +1,16 @@
 // A new player's first minutes: the menu in English, the intro, a name, a walk, a run and a jump
 // round the grounds, first person and back, aiming a stone and back; the next start skips the intro.
 
-#include <glm/geometric.hpp>
-
 #include "journeys/Journey.h"
 
 namespace journeys {
 namespace {
 
-class FirstSteps : public Journey {};
-
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
 
-TEST_F(FirstSteps, FromTheMenuRoundTheGroundsAndBack) {
+TEST_F(Journey, FirstSteps) {
     Begin("menu");
     pilot->Wait(1);
     Stage("menu");

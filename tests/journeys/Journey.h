@@ -9,8 +9,15 @@
 #include <memory>
 #include <string>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "pilot/Pilot.h"
 
 namespace journeys {
@@ -58,8 +65,26 @@ protected:
         auto p = pilot->Read(object + ":position");
         return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
+    /// The camera's heading in degrees, positive to the right of +Z.
+    float ViewYaw() const {
+        engine::Vec3 f = pilot->Game().Renderer().LastCamera().Forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    }
+    /// Where an interface element is on screen.
+    engine::Vec2 Centre(const std::string& object) const {
+        engine::Vec2 at;
+        std::string reason;
+        auto* found = pilot->Game().GetWorld().Find(object);
+        EXPECT_TRUE(found && pilot->Game().Ui().Locate(*found, at, reason)) << object << " " << reason;
+        return at;
+    }
 
     std::unique_ptr<::pilot::Pilot> pilot;
 };
+
+/// Distance in the ground plane.
+inline float Flat(engine::Vec3 a, engine::Vec3 b) {
+    return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+}
 
 }  // namespace journeys

@@ -36,6 +36,8 @@ void FollowCamera::Describe(Schema<FollowCamera>& schema) {
         .Field("collisionRadius", &FollowCamera::collisionRadius)
         .Field("collisionMask", &FollowCamera::collisionMask)
         .Field("recoverSeconds", &FollowCamera::recoverSeconds)
+        .Field("hideWhenClose", &FollowCamera::hideWhenClose)
+        .Field("hideDistance", &FollowCamera::hideDistance)
         .Property("currentDistance", &FollowCamera::CurrentDistance)
         .Operation("AddOrbit", &FollowCamera::AddOrbit)
         .Operation("SetOrbit", &FollowCamera::SetOrbit)
@@ -87,6 +89,18 @@ void FollowCamera::OnLateUpdate(float dt) {
     Vec3 view = reach(shoulder, turn_ * Vec3(0, 0, -currentDistance_));
     currentDistance_ = std::min(currentDistance_, glm::distance(view, shoulder));
     Object().SetPositionAndRotation(view, turn_);
+
+    if (SceneObject* figure = hideWhenClose.Get()) {
+        bool close = glm::distance(view, pivot) < hideDistance;
+        if (hid_ && figure->ActiveSelf()) hid_ = false;  // shown again by someone else
+        if (close && !hid_ && figure->ActiveSelf()) {
+            figure->SetActive(false);
+            hid_ = true;
+        } else if (!close && hid_) {
+            figure->SetActive(true);
+            hid_ = false;
+        }
+    }
 }
 
 }  // namespace engine::camera

@@ -38,6 +38,11 @@ public:
     int collisionMask = -1;
     /// Seconds to ease back out after being pulled in.
     float recoverSeconds = 0.3f;
+    /// Hidden while the view is pulled in nearer than `hideDistance` (the followed figure, so the
+    /// view never looks out through the inside of its head); shown again once the view is back out.
+    /// Only what this camera hid is shown again.
+    Ref<SceneObject> hideWhenClose;
+    float hideDistance = 1.0f;
 
     /// Turns the orbit by degrees; pitch is kept within its limits.
     void AddOrbit(float yawDegrees, float pitchDegrees);
@@ -52,6 +57,7 @@ private:
     Quat turn_{1, 0, 0, 0};
     float currentDistance_ = 0;
     bool snap_ = true;
+    bool hid_ = false;
 };
 
 }  // namespace engine::camera

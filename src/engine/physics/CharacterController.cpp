@@ -176,7 +176,9 @@ int CharacterController::Move(Vec3 delta) {
     float stepRise = std::max(risen - up, 0.0f);
     Vec3 across = slide(high, horizontal, false, flags, landed);
     int flagsBefore = flags;
-    Vec3 end = descend(across, down + stepRise, wasGrounded && up == 0);
+    // Rising meets nothing below; probing there would pull a small rise (a jump's first frames at a
+    // high frame rate) back onto the ground.
+    Vec3 end = up > 0 ? across : descend(across, down + stepRise, wasGrounded);
     if (stepRise > 0 && !landed) {
         // The step led onto nothing walkable: make the move again without stepping.
         flags = flagsBefore & ~kCollidedBelow;

@@ -19,6 +19,8 @@ struct Appearance {
     bool castsShadow = true;
     bool receivesShadow = true;
 
+    bool operator==(const Appearance&) const = default;
+
     /// Lists the appearance fields in a renderer's description.
     template <typename T>
     static void DescribeFields(Schema<T>& schema) {

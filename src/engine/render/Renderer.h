@@ -79,6 +79,7 @@ public:
     /// Hands over an item that will not move; drawn every frame until removed.
     StaticBatches::Id AddStatic(const DrawItem& item) { return statics_.Add(item); }
     void RemoveStatic(StaticBatches::Id id) { statics_.Remove(id); }
+    void UpdateStatic(StaticBatches::Id id, const DrawItem& item) { statics_.Update(id, item); }
     void ClearStatic() { statics_.Clear(); }
     /// Merges static items into combined meshes by `regionSize`-metre ground regions. Until this is
     /// called, new, removed or changed static items of a region are drawn one by one.

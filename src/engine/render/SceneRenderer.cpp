@@ -83,7 +83,7 @@ float SceneRenderer::RenderScale() const {
 
 void SceneRenderer::Add(MeshRenderer& item) {
     if (item.isStatic && item.DrawnMesh()) {
-        staticIds_[&item] = renderer_->AddStatic(ItemOf(item, *item.DrawnMesh()));
+        statics_[&item] = {renderer_->AddStatic(ItemOf(item, *item.DrawnMesh())), item};
         staticsDirty_ = true;
         return;
     }
@@ -91,9 +91,9 @@ void SceneRenderer::Add(MeshRenderer& item) {
 }
 
 void SceneRenderer::Remove(MeshRenderer& item) {
-    if (auto it = staticIds_.find(&item); it != staticIds_.end()) {
-        renderer_->RemoveStatic(it->second);
-        staticIds_.erase(it);
+    if (auto it = statics_.find(&item); it != statics_.end()) {
+        renderer_->RemoveStatic(it->second.id);
+        statics_.erase(it);
         staticsDirty_ = true;
     }
     std::erase(meshes_, &item);
@@ -132,6 +132,14 @@ void SceneRenderer::UpdateCamera() {
 
 void SceneRenderer::Draw() {
     UpdateCamera();
+    for (auto& [renderer, entry] : statics_) {
+        const Appearance& look = *renderer;
+        const Mesh* mesh = renderer->DrawnMesh();
+        if (look == entry.shown || !mesh) continue;
+        entry.shown = look;
+        renderer_->UpdateStatic(entry.id, ItemOf(*renderer, *mesh));
+        staticsDirty_ = true;
+    }
     if (staticsDirty_) {
         renderer_->BuildStaticBatches();
         staticsDirty_ = false;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Appearance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/RenderQuality.h"
@@ -86,7 +87,12 @@ private:
     std::vector<LampLight*> lamps_;
     std::vector<ParticleSystem*> particles_;
     std::vector<LineRenderer*> lines_;
-    std::unordered_map<MeshRenderer*, StaticBatches::Id> staticIds_;
+    struct StaticEntry {
+        StaticBatches::Id id;
+        /// The appearance the batches hold; the renderer's is compared with it at each draw.
+        Appearance shown;
+    };
+    std::unordered_map<MeshRenderer*, StaticEntry> statics_;
     bool staticsDirty_ = false;
     RenderQuality quality_ = RenderQuality::High;
     float farClipLimit_ = 0;

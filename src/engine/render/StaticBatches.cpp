@@ -7,21 +7,22 @@ namespace engine::render {
 
 namespace {
 
-/// Vertex colours and emission of `mesh` with the item's tint and glow baked in, in world space.
+/// Vertex colours of `mesh` with the item's tint baked in, in world space.
 void AppendBaked(MeshData& target, const DrawItem& item) {
-    const MeshData& source = item.mesh->Data();
-    size_t first = target.VertexCount();
-    target.Append(source, item.world, Color{Vec3(item.tint), 1.0f});
-    if (!source.emission.empty()) {
-        for (size_t i = first; i < target.VertexCount(); ++i) target.emission[i] *= item.glow;
-    }
+    target.Append(item.mesh->Data(), item.world, Color{Vec3(item.tint), 1.0f});
+}
+
+bool Glows(const DrawItem& item) {
+    if (!item.mesh) return false;
+    const std::vector<float>& emission = item.mesh->Data().emission;
+    return std::any_of(emission.begin(), emission.end(), [](float e) { return e > 0.0f; });
 }
 
 }  // namespace
 
 StaticBatches::Id StaticBatches::Add(const DrawItem& item) {
     Id id = nextId_++;
-    items_.emplace(id, item);
+    items_.emplace(id, Entry{item, Glows(item)});
     RegionKey key = KeyOf(item);
     regionOf_.emplace(id, key);
     Region& region = regions_[key];
@@ -42,6 +43,27 @@ void StaticBatches::Remove(Id id) {
     drawListStale_ = true;
 }
 
+void StaticBatches::Update(Id id, const DrawItem& item) {
+    auto found = items_.find(id);
+    if (found == items_.end()) return;
+    Entry& entry = found->second;
+    bool wasMerged = CanMerge(entry);
+    if (item.mesh != entry.item.mesh) entry.glows = Glows(item);
+    entry.item = item;
+    RegionKey& key = regionOf_.at(id);
+    if (RegionKey now = KeyOf(item); now != key) {
+        Region& left = regions_[key];
+        std::erase(left.members, id);
+        left.dirty = true;
+        key = now;
+        regions_[key].members.push_back(id);
+        regions_[key].dirty = true;
+    } else if (wasMerged || CanMerge(entry)) {
+        regions_[key].dirty = true;
+    }
+    drawListStale_ = true;
+}
+
 void StaticBatches::Clear() {
     items_.clear();
     regionOf_.clear();
@@ -55,8 +77,10 @@ StaticBatches::RegionKey StaticBatches::KeyOf(const DrawItem& item) const {
             static_cast<int>(std::floor(position.z / regionSize_))};
 }
 
-bool StaticBatches::CanMerge(const DrawItem& item) {
-    return item.mesh && item.alpha >= 1.0f && item.tint.w >= 1.0f && Vec3(item.emission) == Vec3{0};
+bool StaticBatches::CanMerge(const Entry& entry) {
+    const DrawItem& item = entry.item;
+    return item.mesh && !entry.glows && item.alpha >= 1.0f && item.tint.w >= 1.0f &&
+           Vec3(item.emission) == Vec3{0};
 }
 
 void StaticBatches::Build(float regionSize) {
@@ -64,8 +88,8 @@ void StaticBatches::Build(float regionSize) {
         // New region edges: sort every item again.
         regionSize_ = regionSize;
         std::map<RegionKey, Region> regrouped;
-        for (const auto& [id, item] : items_) {
-            RegionKey key = KeyOf(item);
+        for (const auto& [id, entry] : items_) {
+            RegionKey key = KeyOf(entry.item);
             regionOf_[id] = key;
             regrouped[key].members.push_back(id);
         }
@@ -84,8 +108,9 @@ void StaticBatches::Merge(Region& region) {
     // One merged mesh per combination of shadow flags.
     MeshData merged[2][2];
     for (Id id : region.members) {
-        const DrawItem& item = items_.at(id);
-        if (CanMerge(item)) AppendBaked(merged[item.castsShadow][item.receivesShadow], item);
+        const Entry& entry = items_.at(id);
+        const DrawItem& item = entry.item;
+        if (CanMerge(entry)) AppendBaked(merged[item.castsShadow][item.receivesShadow], item);
     }
     for (int casts = 0; casts < 2; ++casts) {
         for (int receives = 0; receives < 2; ++receives) {
@@ -108,8 +133,8 @@ const std::vector<DrawItem>& StaticBatches::Items() const {
         if (!region.dirty)
             drawList_.insert(drawList_.end(), region.batchItems.begin(), region.batchItems.end());
         for (Id id : region.members) {
-            const DrawItem& item = items_.at(id);
-            if (region.dirty || !CanMerge(item)) drawList_.push_back(item);
+            const Entry& entry = items_.at(id);
+            if (region.dirty || !CanMerge(entry)) drawList_.push_back(entry.item);
         }
     }
     drawListStale_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Static geometry: items that never move, merged by ground region into a few large meshes so that a
-// whole cemetery costs a handful of draws. Items that cannot merge (blended, or with an emission
-// colour) and items of regions changed since the last Build are drawn one by one meanwhile.
+// whole cemetery costs a handful of draws. Items that cannot merge (blended, with an emission colour,
+// or with glowing vertices, whose glow is switched per item) are drawn one by one, and so are the items
+// of regions changed since the last Build.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +23,9 @@ public:
     Id Add(const DrawItem& item);
     /// Forgets the item; its region is drawn unmerged until the next Build. Unknown ids are ignored.
     void Remove(Id id);
+    /// Replaces the item, e.g. with a new tint or glow; its region is drawn unmerged until the next Build
+    /// when the change reaches its merged mesh. Unknown ids are ignored.
+    void Update(Id id, const DrawItem& item);
     void Clear();
     /// Merges every region changed since the last call; regions are `regionSize` metres square.
     void Build(float regionSize);
@@ -40,13 +44,19 @@ private:
         bool dirty = true;
     };
 
+    struct Entry {
+        DrawItem item;
+        /// Some vertex of the mesh glows.
+        bool glows = false;
+    };
+
     RegionKey KeyOf(const DrawItem& item) const;
-    static bool CanMerge(const DrawItem& item);
+    static bool CanMerge(const Entry& entry);
     void Merge(Region& region);
 
     float regionSize_ = 24;
     Id nextId_ = 1;
-    std::unordered_map<Id, DrawItem> items_;
+    std::unordered_map<Id, Entry> items_;
     std::unordered_map<Id, RegionKey> regionOf_;
     std::map<RegionKey, Region> regions_;
     mutable std::vector<DrawItem> drawList_;

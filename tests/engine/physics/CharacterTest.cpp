@@ -95,4 +95,16 @@ TEST(Physics, CharacterClimbsStepsAndSlidesAlongWalls) {
     EXPECT_GT(c.Object().Position().z, 1.5f) << "slid along the wall";
 }
 
+TEST(Physics, CharacterLeavesTheGroundByTheSmallestRise) {
+    // A jump's first frame at 144 frames a second rises a few centimetres, less than the ground probe.
+    Room room;
+    CharacterController& c = *room.character;
+    c.Move({0, -1, 0});
+    ASSERT_TRUE(c.IsGrounded());
+    float ground = c.Object().Position().y;
+    for (int frame = 0; frame < 10; ++frame) c.Move({0, 0.02f, 0});
+    EXPECT_NEAR(c.Object().Position().y, ground + 0.2f, 1e-3f);
+    EXPECT_FALSE(c.IsGrounded());
+}
+
 }  // namespace

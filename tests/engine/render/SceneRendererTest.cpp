@@ -1,5 +1,5 @@
 // The scene's drawing as game code drives it: virtual cameras taking over with a blend, the view's
-// settings, and a static renderer whose mesh is deformed.
+// settings, and static renderers whose mesh is deformed or whose appearance changes.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +119,54 @@ TEST_F(SceneRendererTest, AStaticRendererDrawsItsDeformedMeshAndLetsGoOfIt) {
     patch.RevertMesh();
     world.Frame(0.1f);
     EXPECT_EQ(scene->GetRenderer().Stats().itemsConsidered, 0) << "no model: nothing left to draw";
+}
+
+TEST_F(SceneRendererTest, AStaticRendererShowsItsAppearanceChanges) {
+    Camera("Eye", {0, 1, -5}, 0);
+    auto triangle = [this](const char* name, float emission) -> MeshRenderer& {
+        SceneObject& object = world.CreateObject(name);
+        object.SetActive(false);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.isStatic = true;
+        MeshData& data = renderer.EditMesh();
+        data.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}};
+        data.colors.assign(3, Color{0.5f, 0.5f, 0.5f, 1});
+        data.emission.assign(3, emission);
+        data.indices = {0, 1, 2};
+        data.RecomputeNormals();
+        renderer.ApplyMeshEdits();
+        object.SetActive(true);
+        return renderer;
+    };
+    MeshRenderer& lamp = triangle("Lamp", 1);
+    lamp.glow = 0;
+    MeshRenderer& stone = triangle("Stone", 0);
+    world.Frame(0.1f);
+    const StaticBatches& statics = scene->GetRenderer().Statics();
+    auto lampItem = [&] {
+        for (const DrawItem& item : statics.Items())
+            if (item.mesh == lamp.DrawnMesh()) return item;
+        ADD_FAILURE() << "the lamp is not drawn on its own";
+        return DrawItem{};
+    };
+    ASSERT_EQ(statics.BatchCount(), 1u) << "the stone is merged";
+    ASSERT_EQ(statics.Items().size(), 2u);
+    EXPECT_EQ(lampItem().glow, 0);
+
+    lamp.glow = 1;  // the clock lights the lamps
+    stone.tint = Color{1, 0, 0, 1};
+    world.Frame(0.1f);
+    EXPECT_EQ(lampItem().glow, 1);
+    ASSERT_EQ(statics.BatchCount(), 1u);
+    for (const DrawItem& item : statics.Items()) {
+        if (item.mesh == lamp.DrawnMesh()) continue;
+        EXPECT_EQ(item.mesh->Data().colors[0], (Color{0.5f, 0, 0, 1})) << "merged again with the tint";
+    }
+
+    stone.alpha = 0.5f;  // a blended item leaves the merged mesh
+    world.Frame(0.1f);
+    EXPECT_EQ(statics.BatchCount(), 0u);
+    EXPECT_EQ(statics.Items().size(), 2u);
 }
 
 }  // namespace
