@@ -13,6 +13,7 @@
 #include "graveyard/GraveyardTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "services/save/SaveTypes.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
     TamrokCode::RegisterGraveyardTypes();
     TamrokCode::Player::RegisterPlayerTypes();
     TamrokCode::RegisterProgressionTypes();
+    TamrokCode::RegisterSaveTypes();
 }
 
 }  // namespace app

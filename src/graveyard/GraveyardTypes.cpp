@@ -1,6 +1,10 @@
 #include "graveyard/GraveyardTypes.h"
 
 #include "engine/scene/Schema.h"
+#include "graveyard/graves/GravesTypes.h"
+#include "graveyard/hearse/HearseTypes.h"
+#include "graveyard/registry/RegistryTypes.h"
+#include "graveyard/staff/StaffTypes.h"
 #include "graveyard/world/DayNightCycle.h"
 #include "graveyard/world/DayNightTimeManager.h"
 #include "graveyard/world/DayNightUi.h"
@@ -14,6 +18,10 @@ void RegisterGraveyardTypes() {
     registry.Register<DayNightCycle>("DayNightCycle");
     registry.Register<DayNightUi>("DayNightUi");
     registry.Register<MaterialColorChanger>("MaterialColorChanger");
+    RegisterGravesTypes();
+    RegisterHearseTypes();
+    RegisterRegistryTypes();
+    RegisterStaffTypes();
 }
 
 }  // namespace TamrokCode

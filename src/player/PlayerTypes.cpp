@@ -9,10 +9,12 @@
 #include "player/Player_Action.h"
 #include "player/Player_Animation.h"
 #include "player/Player_Interaction.h"
+#include "player/Player_JenazahHandler.h"
 #include "player/Player_ThrowRock.h"
 #include "player/PlayingDeviceSelector.h"
 #include "player/ThirdPersonCameraHandler.h"
 #include "player/ThirdPersonController.h"
+#include "player/ThrownObjectController.h"
 #include "player/UICanvasControllerInput.h"
 #include "player/UIVirtualJoystick_Overide.h"
 
@@ -34,6 +36,8 @@ void RegisterPlayerTypes() {
     registry.Register<Player_ThrowRock>("Player_ThrowRock");
     registry.Register<Player_Animation>("Player_Animation");
     registry.Register<Player_Action>("Player_Action");
+    registry.Register<Player_JenazahHandler>("Player_JenazahHandler");
+    registry.Register<ThrownObjectController>("ThrownObjectController");
 }
 
 }  // namespace TamrokCode::Player

@@ -1,6 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/scene/Component.h"
+#include "progression/quests/QuestTypes.h"
 #include "progression/ui/CheckHasWatchedIntro.h"
 #include "progression/ui/CrosshairHandler.h"
 #include "progression/ui/HasWatchedIntro.h"
@@ -26,6 +27,7 @@ void RegisterProgressionTypes() {
     registry.Register<NotificationCaster>("NotificationCaster");
     registry.Register<PanelToHighlight>("PanelToHighlight");
     registry.Register<KeyShortcut>("KeyShortcut");
+    Quest::RegisterQuestTypes();
 }
 
 }  // namespace TamrokCode

@@ -245,6 +245,8 @@ namespace {
 
 constexpr int kLookFinger = 7;
 constexpr int kMoveFinger = 8;
+/// Metres from a point that count as being at it.
+constexpr float kWalkReach = 1.2f;
 
 /// Heading of a direction in degrees, positive to the right of +Z.
 float Yaw(engine::Vec3 v) {
@@ -293,9 +295,10 @@ void Pilot::LookBy(engine::Vec2 delta) {
     FingerMove(kLookFinger, lookFinger_);
 }
 
-void Pilot::Look(const std::string& object) {
-    // The middle of what is drawn of it, so that a sign is looked at on its board and not at its foot.
-    engine::SceneObject& target = FindObject(object);
+namespace {
+
+/// What is drawn of an object and its children, in world space; empty when nothing is.
+engine::render::Bounds SeenBounds(engine::SceneObject& target) {
     std::vector<engine::render::MeshRenderer*> meshes;
     target.GetComponentsInChildren(meshes);
     engine::render::Bounds seen;
@@ -309,6 +312,15 @@ void Pilot::Look(const std::string& object) {
             seen.Add(engine::Vec3(world * engine::Vec4(p, 1)));
         }
     }
+    return seen;
+}
+
+}  // namespace
+
+void Pilot::Look(const std::string& object) {
+    // The middle of what is drawn of it, so that a sign is looked at on its board and not at its foot.
+    engine::SceneObject& target = FindObject(object);
+    engine::render::Bounds seen = SeenBounds(target);
     float within = seen.Empty() ? 0.3f : std::clamp(0.3f * glm::length(seen.Extent()), 0.3f, 2.0f);
     Look(seen.Empty() ? target.Position() : seen.Center(), within);
 }
@@ -364,10 +376,14 @@ void Pilot::Look(engine::Vec3 world, float within) {
 }
 
 void Pilot::Walk(const std::string& object) {
-    Walk(FindObject(object).Position(), object);
+    // Arriving at something solid is coming within reach of its side, not of its middle.
+    engine::SceneObject& target = FindObject(object);
+    engine::render::Bounds seen = SeenBounds(target);
+    float reach = seen.Empty() ? kWalkReach : kWalkReach + 0.5f * std::min(seen.Extent().x, seen.Extent().z);
+    Walk(target.Position(), object, reach);
 }
 
-void Pilot::Walk(engine::Vec3 target, const std::string& what) {
+void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
     engine::SceneObject& player = FindObject("Player");
     std::vector<engine::Vec3> corners;
     if (engine::nav::Navigation* nav = engine::nav::Navigation::Current(); nav && nav->Mesh().IsBaked()) {
@@ -377,7 +393,6 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what) {
     }
     if (corners.empty()) corners.push_back(target);
     // The last corner is the mesh point nearest the object; arriving is coming within reach of it.
-    constexpr float kReach = 1.2f;
     constexpr float kCorner = 0.5f;
     auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
     bool touch = OnTouch();
@@ -399,7 +414,7 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what) {
     while (true) {
         engine::Vec3 at = player.Position();
         float remaining = glm::length(flat(target - at));
-        if (remaining < kReach ||
+        if (remaining < reach ||
             (next + 1 >= corners.size() && glm::length(flat(corners.back() - at)) < kCorner))
             break;
         if (next + 1 < corners.size() && glm::length(flat(corners[next] - at)) < kCorner) {

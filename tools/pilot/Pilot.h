@@ -79,7 +79,8 @@ public:
     /// W steered by the mouse on keyboard and mouse, a finger on the on-screen stick on touch. Keys
     /// held before (a run key) stay held. PilotFailure when the player stops getting closer.
     void Walk(const std::string& object);
-    void Walk(engine::Vec3 world, const std::string& what);
+    /// `reach`: metres from `world` (in the ground plane) that count as there.
+    void Walk(engine::Vec3 world, const std::string& what, float reach = 1.2f);
     /// Moves the mouse by a delta in pixels (+Y up), leaving the pointer where it is.
     void MoveMouse(engine::Vec2 delta);
     /// Fingers: several may be down at once.

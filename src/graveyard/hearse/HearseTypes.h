@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the hearse, its queue and spawner, the customer pool and the reception counter.
+void RegisterHearseTypes();
+
+}  // namespace TamrokCode

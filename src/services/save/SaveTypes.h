@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the save manager.
+void RegisterSaveTypes();
+
+}  // namespace TamrokCode
