@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +15,9 @@ namespace TamrokCode::Player {
 namespace {
 /// The least upward share of a contact normal that counts as landing.
 constexpr float kLevelNormal = 0.5f;
+/// A flying coffin slower than this (m/s) for kRestSeconds has come to rest, wherever it lies.
+constexpr float kRestSpeed = 0.1f;
+constexpr float kRestSeconds = 0.5f;
 }  // namespace
 
 void ThrownObjectController::Describe(engine::Schema<ThrownObjectController>& schema) {
@@ -39,6 +44,8 @@ void ThrownObjectController::Interact(engine::Ref<engine::SceneObject> interacto
 
 void ThrownObjectController::Launch(engine::Vec3 impulse) {
     hasLanded = false;
+    isFlying_ = true;
+    restSeconds_ = 0;
     if (engine::physics::Collider* use = colInteract.Get()) use->SetEnabled(false);
     if (engine::physics::Collider* body = colPhysics.Get()) body->SetEnabled(true);
     if (engine::physics::Rigidbody* body = rb.Get()) {
@@ -53,7 +60,21 @@ void ThrownObjectController::OnContactEnter(const engine::Contact& contact) {
     if (!other || (static_cast<uint32_t>(groundLayer) & (1u << other->layer)) == 0) return;
     // A wall of the ground's layer is no landing: it keeps flying until it meets something level.
     if (std::abs(contact.normal.y) < kLevelNormal) return;
+    Land();
+}
+
+void ThrownObjectController::OnFixedUpdate(float dt) {
+    // Its first touch of the ground was a side (a mound's flank): no later contact begins, so a coffin
+    // lying still counts as landed and can be picked up.
+    const engine::physics::Rigidbody* body = rb.Get();
+    if (!isFlying_ || hasLanded || !body) return;
+    restSeconds_ = glm::length(body->Velocity()) < kRestSpeed ? restSeconds_ + dt : 0;
+    if (restSeconds_ >= kRestSeconds) Land();
+}
+
+void ThrownObjectController::Land() {
     hasLanded = true;
+    isFlying_ = false;
     if (Player_JenazahHandler* owner = thrower.Get()) owner->OnObjectLanded(Object().Position());
     if (engine::physics::Collider* body = colPhysics.Get()) body->SetEnabled(false);
     if (engine::physics::Collider* use = colInteract.Get()) use->SetEnabled(true);

@@ -20,6 +20,7 @@ class ThrownObjectController : public BaseInteractable {
 public:
     static void Describe(engine::Schema<ThrownObjectController>& schema);
     void OnContactEnter(const engine::Contact& contact) override;
+    void OnFixedUpdate(float dt) override;
 
     std::string GetHoveringText() const override;
     /// Use by the player picks it up.
@@ -42,7 +43,12 @@ public:
     engine::text::LocalizedString pickText{"UI", "Pick Up Coffin", "Pick up coffin"};
 
 private:
+    void Land();
+
     bool isTaken_ = false;
+    bool isFlying_ = false;
+    /// Seconds the flying coffin has been all but still.
+    float restSeconds_ = 0;
 };
 
 }  // namespace TamrokCode::Player

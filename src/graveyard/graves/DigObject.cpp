@@ -417,6 +417,8 @@ void DigObject::RemoveTanahDragableConfirmed(engine::SceneObject& tanahDragAble)
 
 void DigObject::CompleteCovering() {
     if (digMode != DIG_MODE::COVERING) return;
+    // The finish callback replaces this dig object; it goes once this step is done, even outside a frame.
+    engine::World::DestructionHold hold(GetWorld());
     digMode = DIG_MODE::NONE;
     const bool byPlayer = playerPlaying_;
     playerPlaying_ = false;
@@ -497,6 +499,8 @@ engine::Routine DigObject::DestroyLater(engine::Ref<engine::SceneObject> object,
 }
 
 void DigObject::Accept(engine::SceneObject& clump) {
+    // The last clump completes the covering, which replaces this dig object and the clumps under it.
+    engine::World::DestructionHold hold(GetWorld());
     if (TamrokCode::buryObject* mound = buryObject_.Get()) mound->RaiseOneStep();
     if (auto* tanah = clump.GetComponent<TanahDragAble>()) tanah->DraggedConfirmed();
     clump.Destroy();

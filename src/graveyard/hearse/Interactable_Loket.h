@@ -50,12 +50,6 @@ public:
     bool isChasiering = false;
     engine::EventSlot<> OnEnterChasier;
     engine::EventSlot<> OnExitChasier;
-
-private:
-    engine::Routine WalkIn();
-    engine::Routine WalkOut();
-
-    engine::Task walking_;
 };
 
 }  // namespace TamrokCode

@@ -239,6 +239,8 @@ void MobilJenazah::OnPickedUpByPallbearer() {
 
 void MobilJenazah::PickedUpByPlayer() {
     if (isPicked_ || !isMobilArrivedOnKavling) return;
+    // Off while a team prepares at the hearse: a use aimed a moment earlier does not take the coffin.
+    if (const engine::physics::Collider* target = col.Get(); target && !target->Enabled()) return;
     bool picked = false;
     KuburanClass::PlayerPickupJenazah(this, picked);
     if (!picked) return;

@@ -81,7 +81,6 @@ public:
 class MobilJenazah : public NpcStateMachine<MobilJenazah> {
 public:
     static void Describe(engine::Schema<MobilJenazah>& schema);
-    /// Stopping distance (m) of a leaving hearse: it is destroyed this close to the exit.
 
     MobilJenazah();
     void OnEnable() override;
@@ -99,7 +98,8 @@ public:
     void TamuDitolak();
     /// A pallbearer team took the coffin.
     void OnPickedUpByPallbearer();
-    /// The player tries to take the coffin; nothing changes when his hands refuse it.
+    /// The player tries to take the coffin; nothing changes when his hands refuse it or while `col` is
+    /// off (a team prepares at the hearse).
     void PickedUpByPlayer();
     /// A team started preparing at the hearse: the player can no longer take the coffin.
     void PreparedToPickUp();

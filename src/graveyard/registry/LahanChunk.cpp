@@ -62,12 +62,16 @@ std::vector<Interactable_Lahat*> Graves(const std::vector<engine::Ref<Interactab
     return found;
 }
 
-/// The team of a bought base, when it is free for a new job.
+/// The team of a bought base, whatever it is doing.
+AIPallbearer* BoughtTeam(const Interactable_PallbearerBase* base) {
+    return base && base->isUnlocked ? base->aiPallPerson.Get() : nullptr;
+}
+
+/// The team of a bought base that is neither fetching a hearse nor carrying a coffin: a team walking
+/// home can take a new hearse.
 AIPallbearer* FreeTeam(const Interactable_PallbearerBase* base) {
-    if (!base || !base->isUnlocked) return nullptr;
-    AIPallbearer* team = base->aiPallPerson.Get();
-    if (!team || team->isBusy || team->isGoingToBury || team->isGoingToPickupCustomer) return nullptr;
-    return team;
+    AIPallbearer* team = BoughtTeam(base);
+    return team && !team->isGoingToBury && !team->isGoingToPickupCustomer ? team : nullptr;
 }
 }  // namespace
 
@@ -94,8 +98,10 @@ std::vector<Interactable_Lahat*> LahanChunk::GetAllStateLahatDigging(LAHAT_STATE
 }
 
 bool LahanChunk::IsAnyPallbearersReady() const {
-    return std::any_of(pallbearers.begin(), pallbearers.end(),
-                       [](const auto& base) { return FreeTeam(base.Get()) != nullptr; });
+    return std::any_of(pallbearers.begin(), pallbearers.end(), [](const auto& base) {
+        const AIPallbearer* team = BoughtTeam(base.Get());
+        return team && !team->isBusy;
+    });
 }
 
 engine::Ref<engine::SceneObject> LahanChunk::GetSpotMobilToBook() {

@@ -37,7 +37,8 @@ public:
     std::vector<Interactable_Lahat*> GetAllStateLahatCovering(LAHAT_STATE state, bool isCovering) const;
     std::vector<Interactable_Lahat*> GetAllStateLahatDigging(LAHAT_STATE state, bool isDigging) const;
 
-    /// Some unlocked base of the plot has a team that is not busy.
+    /// Some unlocked base of the plot has a team that is not busy. A team out on a job still counts:
+    /// the hearse it is not free for waits in `mobilJenazahArrived`.
     bool IsAnyPallbearersReady() const;
     /// Books the first free parking spot, in array order; none, with an error, when all are booked.
     engine::Ref<engine::SceneObject> GetSpotMobilToBook();

@@ -42,6 +42,7 @@ TEST_F(GravesTest, ABurialRunsFromDiggingToCoveredAndPaysItsFeeThenFlattensOnFre
     Interactable_Lahat& grave = DugGrave();
     DigObject& firstSoil = Dig(grave);
     const engine::Ref<DigObject> firstRef = grave.currentDigObjectInteractive;
+    const engine::Vec3 soilAt = firstSoil.Object().Position();
     ASSERT_EQ(grave.State(), LAHAT_STATE::DIGGED_EMPTY);
     EXPECT_EQ(firstSoil.ClumpCount(), 6);
     EXPECT_TRUE(firstSoil.buryObject_->Object().ActiveSelf());
@@ -60,11 +61,15 @@ TEST_F(GravesTest, ABurialRunsFromDiggingToCoveredAndPaysItsFeeThenFlattensOnFre
     grave.Interact({});
     EXPECT_TRUE(grave.IsCovering());
     EXPECT_EQ(firstSoil.Mode(), DigObject::DIG_MODE::COVERING);
-    DropAllClumps(firstSoil);
-    EXPECT_EQ(grave.State(), LAHAT_STATE::ACTIVE_FILLED);
-    EXPECT_EQ(CurrencyClass::GetCurrentTRAmount(), before + kDefaultFee);
-    EXPECT_NEAR(firstSoil.buryObject_->Shortfall(), 0, 1e-4f)
-        << "six clumps raise the mound to its full height";
+    {
+        // As within a frame: the used soil, replaced by the covering, goes only after this step.
+        engine::World::DestructionHold hold(world);
+        DropAllClumps(firstSoil);
+        EXPECT_EQ(grave.State(), LAHAT_STATE::ACTIVE_FILLED);
+        EXPECT_EQ(CurrencyClass::GetCurrentTRAmount(), before + kDefaultFee);
+        EXPECT_NEAR(firstSoil.buryObject_->Shortfall(), 0, 1e-4f)
+            << "six clumps raise the mound to its full height";
+    }
 
     Seconds(0.5f);
     ASSERT_TRUE(grave.GetTimer()->IsCounting());
@@ -77,6 +82,8 @@ TEST_F(GravesTest, ABurialRunsFromDiggingToCoveredAndPaysItsFeeThenFlattensOnFre
     EXPECT_EQ(fresh.Total(), 0);
     EXPECT_EQ(fresh.ClumpCount(), 0);
     EXPECT_EQ(fresh.DeepestDig(), 0);
+    EXPECT_LT(glm::distance(fresh.Object().Position(), soilAt), 1e-4f)
+        << "the fresh soil lies where the used one did";
     EXPECT_EQ(CurrencyClass::GetCurrentTRAmount(), before + kDefaultFee);
 }
 

@@ -120,8 +120,11 @@ TEST_F(RegistryTest, TheFastestFreeTeamOfABoughtStationIsSentAndTheEarlierWinsAT
     EXPECT_EQ(plot.GetFastestFreePallbearer(), &Team(plot, 0));
     Team(plot, 0).isGoingToPickupCustomer = true;
     EXPECT_EQ(plot.GetFastestFreePallbearer(), &Team(plot, 1));
-    Team(plot, 1).isBusy = true;
+    Team(plot, 1).isGoingToBury = true;
     EXPECT_EQ(plot.GetFastestFreePallbearer(), nullptr);
+    // Teams out on a job still count as ready for a customer; only a busy one does not.
+    EXPECT_TRUE(plot.IsAnyPallbearersReady());
+    for (int b = 0; b < 3; ++b) Team(plot, b).isBusy = true;
     EXPECT_FALSE(plot.IsAnyPallbearersReady());
 }
 
