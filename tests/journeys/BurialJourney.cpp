@@ -69,8 +69,7 @@ TEST_F(Journey, Burial) {
     int start = Balance(p);
 
     // Open the first grave (it is free) and dig it by tapping round the soil.
-    pilot->Walk(kGrave);
-    pilot->Look(kGrave);
+    Face(kGrave);
     Stage("locked");
     pilot->Press("E");
     pilot->Wait(0.6);
@@ -84,8 +83,7 @@ TEST_F(Journey, Burial) {
     Stage("dug");
 
     // Accept the first customer at the counter onto the grave.
-    pilot->Walk("Loket");
-    pilot->Look("Loket");
+    Face("Loket");
     pilot->Press("E");
     pilot->Until([&] { return Has("Feedback/Panels/ReceptionPanel/Card/Body/Customer/Bubble"); }, 20,
                  "a customer at the counter");
@@ -109,8 +107,7 @@ TEST_F(Journey, Burial) {
     EXPECT_GT(Families(p), 0);
     Stage("carry");
 
-    pilot->Walk(kGrave);
-    pilot->Look(kGrave);
+    Face(kGrave);
     Stage("family");
     pilot->Press("E");
     pilot->Wait(1);
@@ -134,8 +131,7 @@ TEST_F(Journey, Burial) {
     // With the default skins and no mourners yet the tip is half the grave's value.
     EXPECT_EQ(Balance(p) - start - fee, fee / 2);
     Stage("flat");
-    pilot->Walk(kGrave);
-    pilot->Look(kGrave);
+    Face(kGrave);
     pilot->Press("E");
     pilot->Wait(0.8);
     DigByTapping(p);

@@ -53,6 +53,11 @@ protected:
             (std::filesystem::path(folder) / (std::string(test->name()) + "-" + name + ".png")).string());
     }
 
+    /// A failed journey leaves a picture of where it stopped beside its stages.
+    void TearDown() override {
+        if (pilot && HasFailure()) Stage("failed");
+    }
+
     /// Whether an object of that name is in the scene now and shown.
     bool Has(const std::string& object) const {
         try {
@@ -69,6 +74,22 @@ protected:
     float ViewYaw() const {
         engine::Vec3 f = pilot->Game().Renderer().LastCamera().Forward();
         return glm::degrees(std::atan2(f.x, f.z));
+    }
+    /// What the keeper is pointing at: the path of its object, or empty.
+    std::string Target() const {
+        auto target = pilot->Read("Player_Interaction.currenctInteractable");
+        return target.is_string() ? target.get<std::string>() : std::string();
+    }
+    /// Walks up to something usable and turns until it is what the keeper points at.
+    void Face(const std::string& object) {
+        pilot->Walk(object);
+        pilot->Look(object);
+        pilot->Wait(0.1);
+        for (int attempt = 0; attempt < 4 && Target() != object; ++attempt) {
+            pilot->Look(PositionOf(object) + engine::Vec3(0, 0.3f, 0), 0.15f);
+            pilot->Wait(0.1);
+        }
+        ASSERT_EQ(Target(), object);
     }
     /// Where an interface element is on screen.
     engine::Vec2 Centre(const std::string& object) const {

@@ -386,20 +386,29 @@ void Pilot::Walk(const std::string& object) {
 void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
     engine::SceneObject& player = FindObject("Player");
     std::vector<engine::Vec3> corners;
-    if (engine::nav::Navigation* nav = engine::nav::Navigation::Current(); nav && nav->Mesh().IsBaked()) {
-        engine::nav::NavPath path =
-            nav->Mesh().CalculatePath(player.Position(), target, engine::nav::kAllAreas);
-        if (path.corners.size() > 1) corners.assign(path.corners.begin() + 1, path.corners.end());
-    }
-    if (corners.empty()) corners.push_back(target);
+    auto plan = [&] {
+        corners.clear();
+        if (engine::nav::Navigation* nav = engine::nav::Navigation::Current(); nav && nav->Mesh().IsBaked()) {
+            engine::nav::NavPath path =
+                nav->Mesh().CalculatePath(player.Position(), target, engine::nav::kAllAreas);
+            if (path.corners.size() > 1) corners.assign(path.corners.begin() + 1, path.corners.end());
+        }
+        if (corners.empty()) corners.push_back(target);
+    };
+    engine::Vec3 start = player.Position();
+    plan();
     // The last corner is the mesh point nearest the object; arriving is coming within reach of it.
     constexpr float kCorner = 0.5f;
+    constexpr float kTurn = 0.15f;
     auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
     bool touch = OnTouch();
     engine::Vec2 stickCentre = touch ? ControlCentre("UIVirtualJoystick_Overide") : engine::Vec2(0);
     float stickReach = static_cast<float>(engine_->GetInput().WindowSize().y) * 0.2f;
     bool moving = false;
     auto stop = [&] {
+        if (sideKeys_[0]) Release("A");
+        if (sideKeys_[1]) Release("D");
+        sideKeys_ = {false, false};
         if (!moving) return;
         if (touch)
             FingerUp(kMoveFinger, stickCentre);
@@ -417,9 +426,15 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
         if (remaining < reach ||
             (next + 1 >= corners.size() && glm::length(flat(corners.back() - at)) < kCorner))
             break;
-        if (next + 1 < corners.size() && glm::length(flat(corners[next] - at)) < kCorner) {
-            ++next;
-            continue;
+        if (next + 1 < corners.size()) {
+            // A turn is taken at the corner or once past it, never before: the way round a post
+            // keeps only a hand's breadth from it.
+            engine::Vec3 leg = flat(corners[next] - (next == 0 ? start : corners[next - 1]));
+            bool passed = glm::dot(flat(corners[next] - at), leg) < 0;
+            if (passed || glm::length(flat(corners[next] - at)) < kTurn) {
+                ++next;
+                continue;
+            }
         }
         if (remaining < best - 0.3f) {
             best = remaining;
@@ -435,6 +450,23 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
         engine::Vec3 to = flat(corners[next] - at);
         const engine::render::Camera& camera = engine_->Renderer().LastCamera();
         float yawError = WrapDegrees(Yaw(to) - Yaw(camera.Forward()));
+        // Caught on a post or a corner, a player steps aside for a moment, left, then right, and
+        // finds his way again from there.
+        double caught = std::fmod(sinceProgress, 1.2);
+        if (sinceProgress > 1.0 && caught < 1.0 / options_.fps) {
+            start = at;
+            plan();
+            next = 0;
+        }
+        float aside =
+            sinceProgress > 1.0 && caught < 0.4 ? (std::fmod(sinceProgress, 2.4) < 1.2 ? -1.0f : 1.0f) : 0.0f;
+        if (!touch) {
+            bool left = aside<0, right = aside> 0;
+            if (left != sideKeys_[0]) (left ? Hold("A") : Release("A")), sideKeys_[0] = left;
+            if (right != sideKeys_[1]) (right ? Hold("D") : Release("D")), sideKeys_[1] = right;
+        } else {
+            yawError += aside * 70.0f;
+        }
         if (touch) {
             // The stick moves the player relative to the camera's heading: push it that way.
             float a = glm::radians(yawError);
@@ -447,7 +479,10 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
             FingerMove(kMoveFinger, finger);
         } else {
             // W walks where the camera faces: steer the camera, and walk while it faces the way.
-            MoveMouse({std::clamp(yawError * 1.5f, -40.0f, 40.0f), 0});
+            // Turning at a pace per second, not per frame: the view lags a little behind the mouse,
+            // and a gain per frame would overshoot at high frame rates.
+            float perFrame = 60.0f / static_cast<float>(options_.fps);
+            MoveMouse({std::clamp(yawError * 1.5f * perFrame, -40.0f * perFrame, 40.0f * perFrame), 0});
             bool facing = std::abs(yawError) < 35;
             if (facing && !moving) {
                 Hold("W");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -121,6 +122,8 @@ private:
     engine::Vec2 pointer_{0};
     /// The finger the pilot looks with on touch, while it is down.
     bool lookFingerDown_ = false;
+    /// A and D held by a walk stepping aside.
+    std::array<bool, 2> sideKeys_{false, false};
     engine::Vec2 lookFinger_{0};
 };
 
