@@ -15,14 +15,6 @@ namespace TamrokCode::Player {
 
 namespace {
 
-engine::SceneObject* FindTagged(const std::vector<engine::SceneObject*>& objects, const std::string& tag) {
-    for (engine::SceneObject* object : objects) {
-        if (object->tag == tag) return object;
-        if (engine::SceneObject* found = FindTagged(object->Children(), tag)) return found;
-    }
-    return nullptr;
-}
-
 /// The first active interactable on `object` itself.
 BaseInteractable* ActiveInteractableOn(const engine::SceneObject& object) {
     for (BaseInteractable* interactable : object.GetComponents<BaseInteractable>())
@@ -59,7 +51,7 @@ void Player_Interaction::OnCreate() {
 }
 
 void Player_Interaction::OnStart() {
-    if (!mainCam) mainCam = FindTagged(GetWorld().Roots(), "MainCamera");
+    if (!mainCam) mainCam = GetWorld().FindWithTag("MainCamera");
     currentLayerTarget = static_cast<uint32_t>(targetLayer);
     subscriptions_ += PlayerHand::OnPlayerHandChanged.Subscribe([this] { ResetDetectedInteractable(); });
     subscriptions_ += OnInteractableFound.Subscribe([](const engine::Ref<BaseInteractable>& found) {

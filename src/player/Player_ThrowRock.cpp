@@ -19,14 +19,6 @@ namespace TamrokCode::Player {
 
 namespace {
 
-engine::SceneObject* FindTagged(const std::vector<engine::SceneObject*>& objects, const std::string& tag) {
-    for (engine::SceneObject* object : objects) {
-        if (object->tag == tag) return object;
-        if (engine::SceneObject* found = FindTagged(object->Children(), tag)) return found;
-    }
-    return nullptr;
-}
-
 /// Per second: the body's turn toward the camera's yaw is complete within one frame below 200 frames
 /// per second.
 constexpr float kFollowRate = 200;
@@ -59,7 +51,7 @@ void Player_ThrowRock::OnStart() {
     if (!_input) _input = GetComponent<CharacterInputs>();
     if (!locomotive) locomotive = GetComponent<ThirdPersonController>();
     if (!anim) anim = GetComponent<Player_Animation>();
-    if (!mainCamera) mainCamera = FindTagged(GetWorld().Roots(), "MainCamera");
+    if (!mainCamera) mainCamera = GetWorld().FindWithTag("MainCamera");
     aimMode_ = PlayerActionClass::OnToggleAimMode.Subscribe([this](bool aim) { ToggleAim(aim); });
 }
 

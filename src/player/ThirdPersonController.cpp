@@ -19,14 +19,6 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-engine::SceneObject* FindTagged(const std::vector<engine::SceneObject*>& objects, const std::string& tag) {
-    for (engine::SceneObject* object : objects) {
-        if (object->tag == tag) return object;
-        if (engine::SceneObject* found = FindTagged(object->Children(), tag)) return found;
-    }
-    return nullptr;
-}
-
 /// World yaw of a rotation, degrees.
 float YawOf(engine::Quat rotation) {
     return engine::ToEulerDegrees(rotation).y;
@@ -110,7 +102,7 @@ void ThirdPersonController::Describe(engine::Schema<ThirdPersonController>& sche
 }
 
 void ThirdPersonController::OnCreate() {
-    if (!mainCamera) mainCamera = FindTagged(GetWorld().Roots(), "MainCamera");
+    if (!mainCamera) mainCamera = GetWorld().FindWithTag("MainCamera");
 }
 
 void ThirdPersonController::OnStart() {

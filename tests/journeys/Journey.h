@@ -36,6 +36,25 @@ inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::s
     return options;
 }
 
+/// What the keeper is pointing at: the path of its object, or empty.
+inline std::string Target(pilot::Pilot& p) {
+    auto target = p.Read("Player_Interaction.currenctInteractable");
+    return target.is_string() ? target.get<std::string>() : std::string();
+}
+
+/// Walks up to something usable and turns until it is what the keeper points at.
+inline void Face(pilot::Pilot& p, const std::string& object) {
+    p.Walk(object);
+    p.Look(object);
+    p.Wait(0.1);
+    for (int attempt = 0; attempt < 4 && Target(p) != object; ++attempt) {
+        auto at = p.Read(object + ":position");
+        p.Look(engine::Vec3(at[0].get<float>(), at[1].get<float>() + 0.3f, at[2].get<float>()), 0.15f);
+        p.Wait(0.1);
+    }
+    ASSERT_EQ(Target(p), object);
+}
+
 class Journey : public ::testing::Test {
 protected:
     void Begin(const std::string& scene, const std::string& device = "pc") {
@@ -75,22 +94,8 @@ protected:
         engine::Vec3 f = pilot->Game().Renderer().LastCamera().Forward();
         return glm::degrees(std::atan2(f.x, f.z));
     }
-    /// What the keeper is pointing at: the path of its object, or empty.
-    std::string Target() const {
-        auto target = pilot->Read("Player_Interaction.currenctInteractable");
-        return target.is_string() ? target.get<std::string>() : std::string();
-    }
-    /// Walks up to something usable and turns until it is what the keeper points at.
-    void Face(const std::string& object) {
-        pilot->Walk(object);
-        pilot->Look(object);
-        pilot->Wait(0.1);
-        for (int attempt = 0; attempt < 4 && Target() != object; ++attempt) {
-            pilot->Look(PositionOf(object) + engine::Vec3(0, 0.3f, 0), 0.15f);
-            pilot->Wait(0.1);
-        }
-        ASSERT_EQ(Target(), object);
-    }
+    std::string Target() const { return journeys::Target(*pilot); }
+    void Face(const std::string& object) { journeys::Face(*pilot, object); }
     /// Where an interface element is on screen.
     engine::Vec2 Centre(const std::string& object) const {
         engine::Vec2 at;

@@ -159,6 +159,20 @@ SceneObject* FindByName(SceneObject& object, const std::string& name) {
 }
 }  // namespace
 
+namespace {
+SceneObject* FindTaggedBelow(const std::vector<SceneObject*>& objects, const std::string& tag) {
+    for (SceneObject* object : objects) {
+        if (object->tag == tag) return object;
+        if (SceneObject* found = FindTaggedBelow(object->Children(), tag)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+SceneObject* World::FindWithTag(const std::string& tag) const {
+    return FindTaggedBelow(Roots(), tag);
+}
+
 SceneObject* World::Find(const std::string& path) const {
     if (path.empty()) return nullptr;
     size_t slash = path.find('/');

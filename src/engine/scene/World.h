@@ -69,6 +69,8 @@ public:
     std::vector<SceneObject*> Roots() const;
     /// An object by path from a root ("Gate/Counter"), or by name anywhere when no root matches.
     SceneObject* Find(const std::string& path) const;
+    /// The first object with this tag, depth first from the roots in order; inactive ones included.
+    SceneObject* FindWithTag(const std::string& tag) const;
     template <typename T>
     T* FindComponent(bool includeInactive = false) const {
         for (SceneObject* root : Roots())

@@ -1,0 +1,314 @@
+// A keeper who hires help: three burials by hand pay for the first pallbearer base, then its team
+// serves hearses one after another while their families cover the grave. One coffin the keeper takes
+// from under the team, throws and picks up again; one customer is turned away and one hearse leaves
+// fed up. At the end nothing in the registry is still held: no grave, parking spot or visit point.
+
+#include <functional>
+#include <string>
+
+#include "graveyard/graves/Interactable_Lahat.h"
+#include "graveyard/hearse/MobilJenazah.h"
+#include "graveyard/hearse/Panel_PenerimaanTamu.h"
+#include "graveyard/registry/KuburanManager.h"
+#include "graveyard/registry/LahanChunk.h"
+#include "graveyard/staff/AINPCFamily.h"
+#include "graveyard/staff/AIPallbearer.h"
+#include "graveyard/staff/Interactable_PallbearerBase.h"
+#include "journeys/Journey.h"
+#include "player/Player_JenazahHandler.h"
+#include "player/ThrownObjectController.h"
+
+namespace journeys {
+namespace {
+
+using TamrokCode::AIPallbearer;
+using TamrokCode::MobilJenazah;
+
+constexpr const char* kGrave = "Plot1/Grave1";
+constexpr const char* kBase = "Plot1/Base1";
+constexpr const char* kPanel = "Feedback/Panels/ReceptionPanel";
+constexpr int kBasePrice = 50040;
+
+/// The keeper's hands and eyes on the game: input to act, reads to know when to act.
+struct Keeper {
+    pilot::Pilot* pilot;
+    /// The journey's stage marker.
+    std::function<void(const std::string&)> Stage;
+
+    bool Has(const std::string& object) const {
+        try {
+            return pilot->Read(object + ":active").get<bool>();
+        } catch (const ::pilot::PilotFailure&) {
+            return false;
+        }
+    }
+    std::string GraveState() const {
+        return pilot->Read(std::string(kGrave) + ":Interactable_Lahat.state").get<std::string>();
+    }
+    /// What the booked grave will pay.
+    int Fee() const { return pilot->Read(std::string(kGrave) + ":Interactable_Lahat.fee").get<int>(); }
+    int Balance() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
+    engine::World& World() const { return pilot->Game().GetWorld(); }
+
+    TamrokCode::Interactable_Lahat& Grave() const {
+        return *World().Find(kGrave)->GetComponent<TamrokCode::Interactable_Lahat>();
+    }
+    AIPallbearer* Team() const {
+        auto* base = World().Find(kBase)->GetComponent<TamrokCode::Interactable_PallbearerBase>();
+        return base ? base->aiPallPerson.Get() : nullptr;
+    }
+    TamrokCode::Player::Player_JenazahHandler& Hands() const {
+        return *World().Find("Player")->GetComponentInChildren<TamrokCode::Player::Player_JenazahHandler>();
+    }
+    bool Holding() const { return pilot->Read("Player_JenazahHandler.isHoldingJenazah").get<bool>(); }
+
+    /// The hearse the reception panel shows, once its customer is on the card.
+    MobilJenazah* Shown() const {
+        engine::SceneObject* panel = World().Find(kPanel);
+        auto* reception = panel ? panel->GetComponent<TamrokCode::Panel_PenerimaanTamu>() : nullptr;
+        if (!reception || !Has(std::string(kPanel) + "/Card/Body/Customer/Bubble")) return nullptr;
+        return reception->currentMobilJenazah.Get();
+    }
+
+    /// The hearse parked for our grave, once it is there.
+    MobilJenazah* ParkedHearse() const {
+        engine::SceneObject* hearses = World().Find("Hearses");
+        if (!hearses) return nullptr;
+        for (engine::SceneObject* child : hearses->Children()) {
+            auto* hearse = child->GetComponent<MobilJenazah>();
+            if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() == &Grave())
+                return hearse;
+        }
+        return nullptr;
+    }
+
+    /// Family members walking the grounds.
+    int Families() const {
+        int count = 0;
+        std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& o) {
+            if (o.ActiveInHierarchy() && o.GetComponent<TamrokCode::AINPCFamily>()) ++count;
+            for (engine::SceneObject* child : o.Children()) visit(*child);
+        };
+        for (engine::SceneObject* root : World().Roots()) visit(*root);
+        return count;
+    }
+
+    /// Opens the flat grave and taps round the soil until it is dug.
+    void Dig() {
+        Face(*pilot, kGrave);
+        pilot->Press("E");
+        pilot->Wait(0.8);
+        for (int round = 0; round < 12 && GraveState() != "DIGGED_EMPTY"; ++round)
+            for (int tap = 1; tap <= 5 && GraveState() != "DIGGED_EMPTY"; ++tap)
+                pilot->Click(std::string(kGrave) + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
+        // The keeper straightens up before he can walk again.
+        pilot->Wait(1.5);
+        ASSERT_EQ(GraveState(), "DIGGED_EMPTY");
+    }
+
+    /// At the counter until a customer is on the card.
+    MobilJenazah* OpenCounter() {
+        Face(*pilot, "Loket");
+        pilot->Press("E");
+        pilot->Until([&] { return Shown() != nullptr; }, 40, "a customer at the counter");
+        pilot->Wait(0.5);
+        return Shown();
+    }
+    void Accept() {
+        pilot->Click(std::string(kPanel) + "/Card/Choice/Accept");
+        pilot->Wait(0.5);
+        ASSERT_TRUE(Grave().isBooked);
+        pilot->Press("Escape");
+    }
+
+    /// Drags the clumps into the filled grave.
+    void CoverByHand() {
+        Face(*pilot, kGrave);
+        pilot->Press("E");
+        pilot->Wait(0.8);
+        for (int clump = 1; clump <= 6 && GraveState() != "ACTIVE_FILLED"; ++clump)
+            pilot->Drag(std::string(kGrave) + "/Soil/DigObject/Clump" + std::to_string(clump),
+                        std::string(kGrave) + "/Soil/DigObject/Hole");
+        pilot->Wait(0.5);
+        ASSERT_EQ(GraveState(), "ACTIVE_FILLED");
+    }
+
+    /// Walks up to the parked hearse and takes its coffin.
+    void TakeCoffin(MobilJenazah& hearse) {
+        pilot->Walk(hearse.Object().Position(), "the hearse", 3.2f);
+        pilot->Look(hearse.Object().Position() + engine::Vec3(0, 1, 0), 1.0f);
+        pilot->Press("E");
+        pilot->Wait(0.5);
+    }
+
+    /// One burial by hand on the dug grave: fee and tip paid, the grave flat and dug again.
+    void BurialByHand() {
+        int start = Balance();
+        OpenCounter();
+        Accept();
+        int fee = Fee();
+        pilot->Until([&] { return ParkedHearse() != nullptr; }, 60, "the hearse parked");
+        TakeCoffin(*ParkedHearse());
+        ASSERT_TRUE(Holding());
+        Face(*pilot, kGrave);
+        pilot->Press("E");
+        pilot->Wait(1);
+        ASSERT_EQ(GraveState(), "DIGGED_FILLED");
+        CoverByHand();
+        EXPECT_EQ(Balance(), start + fee);
+        pilot->Until([&] { return GraveState() == "FLAT"; }, 120, "the grave flat again");
+        EXPECT_EQ(Balance(), start + fee + fee / 2);
+        Dig();
+    }
+
+    /// One burial by the team: the coffin carried with the family along, laid in, covered by the
+    /// family once the wait is over; fee paid, the grave flat again.
+    void BurialByTeam() {
+        int start = Balance();
+        OpenCounter();
+        Accept();
+        int fee = Fee();
+        pilot->Until([&] { return ParkedHearse() != nullptr; }, 60, "the hearse parked");
+        pilot->Until([&] { return Families() > 0; }, 60, "the team taking the coffin");
+        AIPallbearer* team = Team();
+        ASSERT_NE(team, nullptr);
+        EXPECT_TRUE(team->isGoingToBury);
+        Face(*pilot, kGrave);
+        Stage("team-carries");
+        pilot->Until([&] { return GraveState() == "DIGGED_FILLED"; }, 60, "the team laying the coffin in");
+        pilot->Until([&] { return GraveState() == "ACTIVE_FILLED"; }, 60, "the family covering the grave");
+        Stage("family-covers");
+        EXPECT_EQ(Balance(), start + fee);
+        pilot->Until([&] { return GraveState() == "FLAT"; }, 120, "the grave flat again");
+    }
+
+    /// Nothing in the registry is still held.
+    void ExpectNothingHeld() {
+        auto* registry = World().Find("Graveyard")->GetComponent<TamrokCode::KuburanManager>();
+        ASSERT_NE(registry, nullptr);
+        for (const engine::Ref<TamrokCode::LahanChunk>& ref : registry->Plots()) {
+            TamrokCode::LahanChunk* plot = ref.Get();
+            ASSERT_NE(plot, nullptr);
+            EXPECT_TRUE(plot->spotMobilBooked.empty()) << plot->Object().Name();
+            EXPECT_TRUE(plot->mobilJenazahArrived.empty()) << plot->Object().Name();
+            for (const engine::Ref<TamrokCode::Interactable_Lahat>& grave : plot->lahats) {
+                EXPECT_FALSE(grave.Get()->isBooked) << grave.Get()->Object().Name();
+                EXPECT_TRUE(grave.Get()->bookedJiarahPoint.empty()) << grave.Get()->Object().Name();
+            }
+        }
+        for (engine::SceneObject* child : World().Find("Hearses")->Children()) {
+            auto* hearse = child->GetComponent<MobilJenazah>();
+            if (!hearse || !child->ActiveInHierarchy()) continue;
+            EXPECT_EQ(hearse->lahatTujuan.Get(), nullptr) << child->Name();
+        }
+        EXPECT_EQ(Families(), 0);
+    }
+};
+
+TEST_F(Journey, Pallbearers) {
+    Begin("gameplay");
+    Keeper k{pilot.get(), [this](const std::string& name) { Stage(name); }};
+    pilot->Until([&] { return Has("InsertPlayerName/Card/Field"); }, 5, "the name card");
+    pilot->Wait(0.5);
+    pilot->Type("Sari");
+    pilot->Click("InsertPlayerName/Card/Ok");
+    pilot->Wait(1);
+
+    // The first grave is free; three burials by hand pay for the base.
+    journeys::Face(*pilot, kGrave);
+    pilot->Press("E");
+    pilot->Wait(0.6);
+    pilot->Click("Feedback/Panels/BuyDirect/Card/Buy");
+    pilot->Wait(0.5);
+    ASSERT_EQ(k.GraveState(), "FLAT");
+    k.Dig();
+    for (int burial = 0; burial < 3; ++burial) {
+        SCOPED_TRACE(burial);
+        k.BurialByHand();
+        if (HasFatalFailure()) return;
+    }
+    Stage("earned");
+    ASSERT_GE(k.Balance(), kBasePrice);
+
+    // Hire the team at the base's sign.
+    int before = k.Balance();
+    journeys::Face(*pilot, std::string(kBase) + "/Sign");
+    pilot->Press("E");
+    pilot->Wait(0.6);
+    Stage("base-offer");
+    pilot->Click("Feedback/Panels/BuyDirect/Card/Buy");
+    pilot->Wait(1);
+    ASSERT_EQ(pilot->Read(std::string(kBase) + ":Interactable_PallbearerBase.isUnlocked"), true);
+    EXPECT_EQ(k.Balance(), before - kBasePrice);
+    Stage("base-bought");
+
+    // Turn one customer away; its hearse drives off, and the next one comes to the head.
+    engine::Ref<MobilJenazah> rejected = k.OpenCounter();
+    Stage("reject");
+    pilot->Click(std::string(kPanel) + "/Card/Choice/Reject");
+    pilot->Until([&] { return !rejected.Get(); }, 60, "the rejected hearse gone");
+    EXPECT_FALSE(k.Grave().isBooked);
+    pilot->Press("Escape");
+
+    // The team serves hearses one after another; the grave is dug again between them.
+    k.BurialByTeam();
+    k.Dig();
+    // Meanwhile the hearse at the head of the queue, never answered, leaves fed up.
+    engine::Ref<MobilJenazah> waiting = k.Shown() ? k.Shown() : k.OpenCounter();
+    pilot->Press("Escape");
+    pilot->Until(
+        [&] { return !waiting.Get() || waiting.Get()->nameState.find("Pergi") != std::string::npos; }, 60,
+        "the waiting hearse fed up");
+    EXPECT_EQ(waiting.Get() ? waiting.Get()->lahatTujuan.Get() : nullptr, nullptr);
+    pilot->Until([&] { return !waiting.Get(); }, 60, "the fed-up hearse gone");
+    k.BurialByTeam();
+    k.Dig();
+
+    // Take the coffin from under the team: the keeper waits by the gate and gets to the hearse first.
+    k.OpenCounter();
+    k.Accept();
+    int fee = k.Fee();
+    int start = k.Balance();
+    pilot->Walk("Gate");
+    pilot->Until([&] { return k.ParkedHearse() && k.ParkedHearse()->isBookedByPallbearer; }, 60,
+                 "the team sent to the hearse");
+    engine::Ref<MobilJenazah> hearse = k.ParkedHearse();
+    k.TakeCoffin(*hearse.Get());
+    ASSERT_TRUE(k.Holding());
+    Stage("taken");
+    pilot->Until([&] { return k.Team() && !k.Team()->isGoingToPickupCustomer && !k.Team()->isGoingToBury; },
+                 10, "the team giving up");
+    pilot->Until([&] { return k.Team()->isStandby; }, 60, "the team home");
+
+    // Throw it, and pick it up again where it landed; it is booked onto the dug grave once more.
+    pilot->Walk(kGrave);
+    pilot->Press("G");
+    pilot->Until([&] { return k.Hands().thrownObj.Get() && k.Hands().thrownObj.Get()->hasLanded; }, 10,
+                 "the coffin landed");
+    EXPECT_FALSE(k.Holding());
+    EXPECT_FALSE(k.Grave().isBooked);
+    Stage("thrown");
+    engine::Vec3 landed = k.Hands().thrownObj.Get()->Object().Position();
+    pilot->Walk(landed, "the coffin", 1.8f);
+    pilot->Look(landed, 1.0f);
+    pilot->Press("E");
+    pilot->Wait(0.5);
+    ASSERT_TRUE(k.Holding());
+    EXPECT_TRUE(k.Grave().isBooked);
+    journeys::Face(*pilot, kGrave);
+    pilot->Press("E");
+    pilot->Wait(1);
+    ASSERT_EQ(k.GraveState(), "DIGGED_FILLED");
+    k.CoverByHand();
+    EXPECT_EQ(k.Balance(), start + fee);
+    Stage("covered");
+
+    // Once the grave lies flat again nothing is held.
+    pilot->Until([&] { return k.GraveState() == "FLAT"; }, 120, "the grave flat again");
+    pilot->Until([&] { return k.Families() == 0; }, 60, "the families gone home");
+    k.ExpectNothingHeld();
+    Stage("end");
+}
+
+}  // namespace
+}  // namespace journeys
