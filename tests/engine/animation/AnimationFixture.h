@@ -12,12 +12,25 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace animationtest {
 
 constexpr float kDt = 1.0f / 60.0f;
+
+/// The shipped palette, clips, controllers and people's models, for tests of the shipped figures.
+inline void LoadShippedFigureAssets() {
+    engine::LoadContext palette("content/palette.json");
+    engine::SetPalette(engine::ReadContentJson(std::string(FRANGIPANI_SOURCE_CONTENT) + "/palette.json"),
+                       palette);
+    engine::Assets& assets = engine::Assets::Get();
+    assets.SetFolderType("animation/clips", "AnimationClip");
+    assets.SetFolderType("animation/controllers", "AnimatorController");
+    assets.LoadAll(FRANGIPANI_SOURCE_CONTENT, {"animation", "models/people"});
+}
 
 class AnimationFixture : public testing::Test {
 protected:

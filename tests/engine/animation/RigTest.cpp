@@ -24,15 +24,7 @@ using engine::render::SkinnedMeshRenderer;
 /// The shipped skeleton, clips, controller and villager, and a loader for the villager template.
 class VillagerTest : public animationtest::AnimationFixture {
 protected:
-    VillagerTest() : content(world, FRANGIPANI_SOURCE_CONTENT) {
-        engine::LoadContext palette("content/palette.json");
-        engine::SetPalette(engine::ReadContentJson(std::string(FRANGIPANI_SOURCE_CONTENT) + "/palette.json"),
-                           palette);
-        engine::Assets& assets = engine::Assets::Get();
-        assets.SetFolderType("animation/clips", "AnimationClip");
-        assets.SetFolderType("animation/controllers", "AnimatorController");
-        assets.LoadAll(FRANGIPANI_SOURCE_CONTENT, {"animation", "models/people"});
-    }
+    VillagerTest() : content(world, FRANGIPANI_SOURCE_CONTENT) { animationtest::LoadShippedFigureAssets(); }
 
     SceneObject& Villager() { return content.Instantiate("people/villager"); }
 

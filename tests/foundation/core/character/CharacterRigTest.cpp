@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/AimConstraint.h"
+#include "engine/animation/AnimationFixture.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
@@ -384,13 +385,7 @@ TEST_F(OneShotTest, AOneShotWhileBusyIsDroppedAndAStoppedOneFreesTheAnimator) {
 class ShippedVillagerTest : public CharacterRigTest {
 protected:
     ShippedVillagerTest() : content(world, FRANGIPANI_SOURCE_CONTENT) {
-        engine::LoadContext palette("content/palette.json");
-        engine::SetPalette(engine::ReadContentJson(std::string(FRANGIPANI_SOURCE_CONTENT) + "/palette.json"),
-                           palette);
-        engine::Assets& assets = engine::Assets::Get();
-        assets.SetFolderType("animation/clips", "AnimationClip");
-        assets.SetFolderType("animation/controllers", "AnimatorController");
-        assets.LoadAll(FRANGIPANI_SOURCE_CONTENT, {"animation", "models/people"});
+        animationtest::LoadShippedFigureAssets();
     }
     engine::ContentLoader content;
 };
