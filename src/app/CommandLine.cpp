@@ -26,6 +26,10 @@ LaunchOptions ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--fullscreen", o.fullscreen, "fill the screen");
     cli.add_option("--data-dir", o.dataDir,
                    "where progress, preferences and the log are kept (default $XDG_DATA_HOME/frangipani)");
+    cli.add_option("--services", o.servicesFile,
+                   "the accounts file, shareable between running games (default services.sqlite in the data "
+                   "folder)");
+    cli.add_option("--account", o.account, "the account a sign-in signs in to (default: your login name)");
     cli.add_option("--seed", o.seed, "seed of the random source");
     cli.add_flag("--verbose", o.verbose, "show the log in the terminal");
     try {

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/dialogue/DialogueTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -13,6 +14,8 @@
 #include "graveyard/GraveyardTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/dialogue/DialogueTypes.h"
+#include "services/accounts/AccountTypes.h"
 #include "services/save/SaveTypes.h"
 
 namespace app {
@@ -27,11 +30,14 @@ void RegisterAllTypes() {
     engine::text::RegisterTextTypes();
     engine::audio::RegisterAudioTypes();
     engine::ui::RegisterUiTypes();
+    engine::dialogue::RegisterDialogueTypes();
     TamrokCode::RegisterFoundationTypes();
     TamrokCode::RegisterGraveyardTypes();
     TamrokCode::Player::RegisterPlayerTypes();
     TamrokCode::RegisterProgressionTypes();
+    TamrokCode::RegisterDialogueTypes();
     TamrokCode::RegisterSaveTypes();
+    TamrokCode::RegisterAccountTypes();
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/online/SqliteGamesService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
@@ -71,6 +72,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     actions_->Enable("Player");
     preferences_ = std::make_unique<Preferences>(paths::DataFolder() / "prefs.json");
     sound_ = std::make_unique<audio::SoundManager>(audio::AudioDevice::OpenDefault());
+    games_ = std::make_unique<online::SqliteGamesService>(
+        options_.servicesFile.empty() ? online::SqliteGamesService::DefaultFile(paths::DataFolder())
+                                      : std::filesystem::path(options_.servicesFile),
+        options_.account, paths::DataFolder());
+    online::GamesService::SetCurrent(games_.get());
 
     LoadContent(contentDir_);
     world_ = std::make_unique<World>(options_.seed);
@@ -105,6 +111,7 @@ Engine::~Engine() {
     physics_.reset();
     renderer_.reset();
     sound_.reset();
+    games_.reset();
     Assets::Get().Clear();
     window_.reset();
     log::Close();
@@ -128,6 +135,11 @@ void Engine::Step(float dt, bool pollWindow) {
     injected_.clear();
     actions_->Update();
     ApplyInputRequests();
+    {
+        // Answers of the games service run game code: what it destroys waits for the frame's end.
+        World::DestructionHold hold(*world_);
+        games_->Pump(dt);
+    }
     world_->Frame(dt);
     sound_->Update();
     window_->SwapBuffers();

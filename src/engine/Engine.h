@@ -34,6 +34,9 @@ class Navigation;
 namespace ui {
 class UiSystem;
 }  // namespace ui
+namespace online {
+class GamesService;
+}  // namespace online
 
 struct EngineOptions {
     IVec2 size{1280, 720};
@@ -42,6 +45,10 @@ struct EngineOptions {
     std::string dataDir;
     /// Where content lives; empty: found from the executable or the source tree.
     std::string contentDir;
+    /// The games service's file, shareable between running games; empty: services.sqlite in the data folder.
+    std::string servicesFile;
+    /// The account a manual sign-in signs in to; empty: the user's login name.
+    std::string account;
     uint64_t seed = 1;
     /// "pc" or "mobile".
     std::string device = "pc";
@@ -86,6 +93,8 @@ public:
     nav::Navigation& Navigation() { return *navigation_; }
     /// Silent when there is no audio device.
     audio::SoundManager& Sound() { return *sound_; }
+    /// Accounts and saved games; also the current games service while this engine lives.
+    online::GamesService& Games() { return *games_; }
     /// Frames per second Run aims for from the next frame on; 0 runs as fast as it can.
     void SetFrameRateTarget(int framesPerSecond) { options_.frameRateTarget = std::max(framesPerSecond, 0); }
     int FrameRateTarget() const { return options_.frameRateTarget; }
@@ -112,6 +121,7 @@ private:
     std::unique_ptr<render::SceneRenderer> renderer_;
     std::unique_ptr<ui::UiSystem> ui_;
     std::unique_ptr<audio::SoundManager> sound_;
+    std::unique_ptr<online::GamesService> games_;
     std::vector<InputEvent> injected_;
     bool closeRequested_ = false;
     bool cursorLocked_ = false;

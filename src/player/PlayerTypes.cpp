@@ -5,6 +5,9 @@
 #include "player/FixedTouchField.h"
 #include "player/InitializePlayingOnSpecificDevice.h"
 #include "player/InitializePlayingPOV.h"
+#include "player/InputButtonOverride.h"
+#include "player/InputDialogueListener.h"
+#include "player/InputMapsSwitcher.h"
 #include "player/POVSelector.h"
 #include "player/Player_Action.h"
 #include "player/Player_Animation.h"
@@ -38,6 +41,9 @@ void RegisterPlayerTypes() {
     registry.Register<Player_Action>("Player_Action");
     registry.Register<Player_JenazahHandler>("Player_JenazahHandler");
     registry.Register<ThrownObjectController>("ThrownObjectController");
+    registry.Register<InputButtonOverride>("InputButtonOverride");
+    registry.Register<InputDialogueListener>("InputDialogueListener");
+    registry.Register<InputMapsSwitcher>("InputMapsSwitcher");
 }
 
 }  // namespace TamrokCode::Player

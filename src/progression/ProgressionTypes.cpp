@@ -1,6 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/scene/Component.h"
+#include "progression/achievements/AchievementTypes.h"
 #include "progression/quests/QuestTypes.h"
 #include "progression/ui/CheckHasWatchedIntro.h"
 #include "progression/ui/CrosshairHandler.h"
@@ -10,8 +11,14 @@
 #include "progression/ui/NotificationCaster.h"
 #include "progression/ui/PanelInsertPlayerName.h"
 #include "progression/ui/PanelToHighlight.h"
+#include "progression/ui/Panel_Quest.h"
+#include "progression/ui/UICompassQuestTracker.h"
+#include "progression/ui/UICurrentTaskTracker.h"
+#include "progression/ui/UIItemCompass.h"
+#include "progression/ui/UINotifQuest.h"
 #include "progression/ui/UIPlayerCurrency.h"
 #include "progression/ui/UIPlayerHUD.h"
+#include "progression/ui/UIQuestItem.h"
 
 namespace TamrokCode {
 
@@ -27,7 +34,14 @@ void RegisterProgressionTypes() {
     registry.Register<NotificationCaster>("NotificationCaster");
     registry.Register<PanelToHighlight>("PanelToHighlight");
     registry.Register<KeyShortcut>("KeyShortcut");
+    registry.Register<UIQuestItem>("UIQuestItem");
+    registry.Register<Panel_Quest>("Panel_Quest");
+    registry.Register<UICurrentTaskTracker>("UICurrentTaskTracker");
+    registry.Register<UINotifQuest>("UINotifQuest");
+    registry.Register<UICompassQuestTracker>("UICompassQuestTracker");
+    registry.Register<UIItemCompass>("UIItemCompass");
     Quest::RegisterQuestTypes();
+    RegisterAchievementTypes();
 }
 
 }  // namespace TamrokCode

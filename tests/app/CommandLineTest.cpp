@@ -17,8 +17,9 @@ app::LaunchOptions Parse(std::vector<std::string> words) {
 }
 
 TEST(CommandLine, OptionsSetTheEngine) {
-    app::LaunchOptions launch = Parse({"--device", "mobile", "--size", "800x600", "--fullscreen",
-                                       "--data-dir", "saves", "--seed", "42", "--verbose"});
+    app::LaunchOptions launch =
+        Parse({"--device", "mobile", "--size", "800x600", "--fullscreen", "--data-dir", "saves", "--seed",
+               "42", "--verbose", "--services", "shared/accounts.sqlite", "--account", "sari"});
     EXPECT_FALSE(launch.exitNow);
     const engine::EngineOptions& o = launch.engine;
     EXPECT_EQ(o.device, "mobile");
@@ -26,6 +27,8 @@ TEST(CommandLine, OptionsSetTheEngine) {
     EXPECT_TRUE(o.fullscreen && o.verbose);
     EXPECT_EQ(o.dataDir, "saves");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.servicesFile, "shared/accounts.sqlite");
+    EXPECT_EQ(o.account, "sari");
 
     EXPECT_EQ(Parse({}).engine.size, (engine::IVec2{1280, 720}));
 }

@@ -3,8 +3,10 @@
 // from under the team, throws and picks up again; one customer is turned away and one hearse leaves
 // fed up. At the end nothing in the registry is still held: no grave, parking spot or visit point.
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/hearse/MobilJenazah.h"
@@ -83,14 +85,22 @@ struct Keeper {
     }
 
     /// Family members walking the grounds.
-    int Families() const {
-        int count = 0;
+    std::vector<TamrokCode::AINPCFamily*> FamilyMembers() const {
+        std::vector<TamrokCode::AINPCFamily*> members;
         std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& o) {
-            if (o.ActiveInHierarchy() && o.GetComponent<TamrokCode::AINPCFamily>()) ++count;
+            auto* member = o.GetComponent<TamrokCode::AINPCFamily>();
+            if (member && o.ActiveInHierarchy()) members.push_back(member);
             for (engine::SceneObject* child : o.Children()) visit(*child);
         };
         for (engine::SceneObject* root : World().Roots()) visit(*root);
-        return count;
+        return members;
+    }
+    int Families() const { return static_cast<int>(FamilyMembers().size()); }
+    /// Whether someone of a family is covering a grave.
+    bool Covering() const {
+        auto members = FamilyMembers();
+        return std::any_of(members.begin(), members.end(),
+                           [](const TamrokCode::AINPCFamily* member) { return member->isCoveringBySelf; });
     }
 
     /// Opens the flat grave and taps round the soil until it is dug.
@@ -174,10 +184,19 @@ struct Keeper {
         ASSERT_NE(team, nullptr);
         EXPECT_TRUE(team->isGoingToBury);
         Face(*pilot, kGrave);
+        // Watch them come up with the coffin, the family behind.
+        engine::Vec3 grave = World().Find(kGrave)->Position();
+        pilot->Until(
+            [&] { return Flat(team->Object().Position(), grave) < 7 || GraveState() != "DIGGED_EMPTY"; }, 60,
+            "the team bringing the coffin");
+        pilot->Look(team->Object().Position() + engine::Vec3(0, 1, 0), 1.0f);
         Stage("team-carries");
         pilot->Until([&] { return GraveState() == "DIGGED_FILLED"; }, 60, "the team laying the coffin in");
-        pilot->Until([&] { return GraveState() == "ACTIVE_FILLED"; }, 60, "the family covering the grave");
+        pilot->Look(grave, 1.0f);
+        pilot->Until([&] { return Covering() || GraveState() == "ACTIVE_FILLED"; }, 60,
+                     "the family starting to cover");
         Stage("family-covers");
+        pilot->Until([&] { return GraveState() == "ACTIVE_FILLED"; }, 60, "the family covering the grave");
         EXPECT_EQ(Balance(), start + fee);
         pilot->Until([&] { return GraveState() == "FLAT"; }, 120, "the grave flat again");
     }
@@ -240,15 +259,23 @@ TEST_F(Journey, Pallbearers) {
     pilot->Wait(1);
     ASSERT_EQ(pilot->Read(std::string(kBase) + ":Interactable_PallbearerBase.isUnlocked"), true);
     EXPECT_EQ(k.Balance(), before - kBasePrice);
+    // Step out in front of the base to see the team waiting at it.
+    engine::Vec3 team = k.Team()->Object().Position();
+    pilot->Walk(team + engine::Vec3(0, 0, 5), "in front of the base", 0.8f);
+    pilot->Look(team + engine::Vec3(0, 1, 0), 1.0f);
     Stage("base-bought");
 
     // Turn one customer away; its hearse drives off, and the next one comes to the head.
     engine::Ref<MobilJenazah> rejected = k.OpenCounter();
     Stage("reject");
     pilot->Click(std::string(kPanel) + "/Card/Choice/Reject");
+    // Out of the counter to watch it drive away.
+    pilot->Press("Escape");
+    pilot->Wait(2);
+    if (rejected.Get()) pilot->Look(rejected.Get()->Object().Position() + engine::Vec3(0, 1, 0), 1.5f);
+    Stage("rejected-leaves");
     pilot->Until([&] { return !rejected.Get(); }, 60, "the rejected hearse gone");
     EXPECT_FALSE(k.Grave().isBooked);
-    pilot->Press("Escape");
 
     // The team serves hearses one after another; the grave is dug again between them.
     k.BurialByTeam();
@@ -260,6 +287,8 @@ TEST_F(Journey, Pallbearers) {
         [&] { return !waiting.Get() || waiting.Get()->nameState.find("Pergi") != std::string::npos; }, 60,
         "the waiting hearse fed up");
     EXPECT_EQ(waiting.Get() ? waiting.Get()->lahatTujuan.Get() : nullptr, nullptr);
+    if (waiting.Get()) pilot->Look(waiting.Get()->Object().Position() + engine::Vec3(0, 1, 0), 1.5f);
+    Stage("fed-up-leaves");
     pilot->Until([&] { return !waiting.Get(); }, 60, "the fed-up hearse gone");
     k.BurialByTeam();
     k.Dig();
@@ -287,14 +316,16 @@ TEST_F(Journey, Pallbearers) {
                  "the coffin landed");
     EXPECT_FALSE(k.Holding());
     EXPECT_FALSE(k.Grave().isBooked);
-    Stage("thrown");
     engine::Vec3 landed = k.Hands().thrownObj.Get()->Object().Position();
+    pilot->Look(landed, 1.0f);
+    Stage("thrown");
     pilot->Walk(landed, "the coffin", 1.8f);
     pilot->Look(landed, 1.0f);
     pilot->Press("E");
     pilot->Wait(0.5);
     ASSERT_TRUE(k.Holding());
     EXPECT_TRUE(k.Grave().isBooked);
+    Stage("picked-up");
     journeys::Face(*pilot, kGrave);
     pilot->Press("E");
     pilot->Wait(1);

@@ -1,6 +1,7 @@
 // The coffin guide on the shipped grounds: picking up a coffin with no grave ready warns on the
 // heads-up display; with a dug grave the arrow over the keeper turns to it and the metres beside it
-// count down as he walks there; throwing the coffin puts both away.
+// count down as he walks there; throwing the coffin puts the warning away and gives the arrow back to
+// the quest at hand.
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST(CoffinGuide, WarnsWithoutAGraveAndPointsTheWayToTheBookedOne) {
     EXPECT_LT(Metres(p), far - 5);
     p.Press("G");
     p.Wait(0.5);
-    EXPECT_EQ(p.Read("Player/Guide:active"), ordered_json(false));
+    // Let go, the one arrow points for the quest at hand again, no longer to the grave.
+    EXPECT_NE(p.Read("Player/Guide:UIGuideDistance.targetTransform"), ordered_json("Plot1/Grave1"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "pilot/Pilot.h"
 
@@ -67,6 +69,35 @@ TEST(Pilot, RestartKeepsTheDataFolderAndStartsAFreshWorld) {
     p.Restart();
     EXPECT_LT(engine::World::Current().time.time, before);
     EXPECT_EQ(p.Read("Lamp0/Glow:LampLight.range"), nlohmann::ordered_json(5.0));
+}
+
+// A wall the navigation mesh was baked without stands across the keeper's path, as a hearse would:
+// the walk goes round it, at the slowest frame rate and the fastest.
+TEST(Pilot, WalksRoundWhatTheNavigationMeshDoesNotKnow) {
+    for (int fps : {30, 144}) {
+        SCOPED_TRACE(fps);
+        pilot::PilotOptions options = Headless();
+        options.scene = "gameplay";
+        options.fps = fps;
+        options.quality = engine::render::RenderQuality::Low;
+        pilot::Pilot p(options);
+        p.Until([&] { return p.Read("InsertPlayerName/Card/Field:active") == true; }, 5, "the name card");
+        p.Type("Sari");
+        p.Click("InsertPlayerName/Card/Ok");
+        p.Wait(1);
+        engine::Vec3 start = p.Game().GetWorld().Find("Player")->Position();
+        engine::SceneObject& wall = p.Game().GetWorld().CreateObject("Wall");
+        wall.SetPosition(start + engine::Vec3(0, 0, 5));
+        auto& box = wall.AddComponent<engine::physics::BoxCollider>();
+        box.size = {5, 2, 0.4f};
+        box.center = {0, 1, 0};
+        box.Refresh();
+        p.Wait(0.1);
+        engine::Vec3 beyond = start + engine::Vec3(0, 0, 10);
+        EXPECT_NO_THROW(p.Walk(beyond, "beyond the wall", 1.0f));
+        engine::Vec3 at = p.Game().GetWorld().Find("Player")->Position();
+        EXPECT_LT(glm::length(engine::Vec2(at.x - beyond.x, at.z - beyond.z)), 1.0f);
+    }
 }
 
 }  // namespace

@@ -8,12 +8,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <queue>
 #include <sstream>
+#include <unordered_map>
 
 #include "app/Types.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -125,6 +130,8 @@ void Pilot::Start() {
     engine::EngineOptions o;
     o.size = options_.size;
     o.dataDir = options_.dataDir;
+    o.servicesFile = options_.servicesFile;
+    o.account = options_.account;
     o.seed = options_.seed;
     o.device = options_.device;
     o.scene = options_.scene;
@@ -276,7 +283,11 @@ engine::Vec2 Pilot::ControlCentre(const std::string& typeName) const {
 }
 
 void Pilot::MoveMouse(engine::Vec2 delta) {
-    engine_->Inject(engine::InputEvent::MouseMove(pointer_, delta));
+    // A mouse reports whole counts: what is left of a pixel waits for the next move.
+    mouseCarry_ += delta;
+    engine::Vec2 whole = glm::trunc(mouseCarry_);
+    mouseCarry_ -= whole;
+    if (whole != engine::Vec2(0)) engine_->Inject(engine::InputEvent::MouseMove(pointer_, whole));
 }
 
 void Pilot::LookBy(engine::Vec2 delta) {
@@ -383,32 +394,245 @@ void Pilot::Walk(const std::string& object) {
     Walk(target.Position(), object, reach);
 }
 
+namespace {
+
+/// The walker's capsule as its character controller holds it, for asking where it fits.
+struct Body {
+    float radius = 0.3f;
+    float height = 1.8f;
+    float step = 0.3f;
+    uint32_t stoppedBy = engine::physics::kAllLayers;
+};
+
+bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& root) {
+    for (const engine::SceneObject* at = &object; at; at = at->Parent())
+        if (at == &root) return true;
+    return false;
+}
+
+engine::Vec2 Flat2(engine::Vec3 v) {
+    return {v.x, v.z};
+}
+
+/// The ground round a walk in square cells, each looked at when first asked about: open when it lies
+/// on the navigation mesh and the walker's capsule standing there, lifted by the step it climbs and
+/// a hand's breadth wider, overlaps no collider that stops it, nor a place where it was caught. This
+/// is what the mesh, baked once, does not know: a hearse on the road, or whatever moved since.
+class Ground {
+public:
+    /// Metres.
+    static constexpr float kCell = 0.25f;
+
+    Ground(const engine::nav::NavMesh& mesh, const engine::physics::PhysicsWorld& physics,
+           const engine::SceneObject& walker, Body body, const std::vector<engine::Vec2>& felt)
+        : mesh_(mesh),
+          physics_(physics),
+          walker_(walker),
+          body_(body),
+          felt_(felt),
+          height_(walker.Position().y) {}
+
+    static engine::IVec2 CellOf(engine::Vec2 at) {
+        return {static_cast<int>(std::floor(at.x / kCell)), static_cast<int>(std::floor(at.y / kCell))};
+    }
+    static engine::Vec2 Centre(engine::IVec2 cell) { return (engine::Vec2(cell) + 0.5f) * kCell; }
+
+    bool Open(engine::IVec2 cell) {
+        int64_t key = (static_cast<int64_t>(cell.x) << 32) ^ static_cast<uint32_t>(cell.y);
+        auto known = cells_.find(key);
+        if (known != cells_.end()) return known->second;
+        return cells_[key] = Look(Centre(cell));
+    }
+    bool Open(engine::Vec2 at) { return Open(CellOf(at)); }
+
+    /// Whether every cell on the straight line between two points is open.
+    bool Clear(engine::Vec2 from, engine::Vec2 to) {
+        float length = glm::length(to - from);
+        int samples = std::max(1, static_cast<int>(std::ceil(length / (0.4f * kCell))));
+        for (int i = 1; i <= samples; ++i)
+            if (!Open(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples)))) return false;
+        return true;
+    }
+
+private:
+    bool Look(engine::Vec2 at) {
+        constexpr float kClearance = 0.1f;
+        for (engine::Vec2 point : felt_)
+            if (glm::length(point - at) < body_.radius + kClearance) return false;
+        engine::Vec3 onMesh;
+        if (!mesh_.NearestPolygon(engine::Vec3(at.x, height_, at.y), engine::Vec3(0.35f, 1.0f, 0.35f),
+                                  engine::nav::kAllAreas, onMesh) ||
+            glm::length(Flat2(onMesh) - at) > 0.35f)
+            return false;
+        float r = body_.radius + kClearance;
+        engine::Vec3 low(at.x, onMesh.y + body_.step + r, at.y);
+        engine::Vec3 high(at.x, onMesh.y + std::max(body_.height - r, body_.step + r), at.y);
+        for (engine::physics::Collider* collider : physics_.OverlapCapsule(low, high, r, body_.stoppedBy))
+            if (!IsWithin(collider->Object(), walker_)) return false;
+        return true;
+    }
+
+    const engine::nav::NavMesh& mesh_;
+    const engine::physics::PhysicsWorld& physics_;
+    const engine::SceneObject& walker_;
+    Body body_;
+    const std::vector<engine::Vec2>& felt_;
+    float height_;
+    std::unordered_map<int64_t, bool> cells_;
+};
+
+/// The cheapest way over open cells from `from` to within `within` of `goal`, as points from the
+/// first step on; empty when there is none within reach of the search. Shut cells may be crossed at a
+/// high price, so a walker pressed against something first steps out of it.
+std::vector<engine::Vec2> SearchWay(Ground& ground, engine::Vec2 from, engine::Vec2 goal, float within) {
+    constexpr int kMostCells = 40000;
+    constexpr float kShutPrice = 25;
+    struct Node {
+        float cost;
+        engine::IVec2 parent;
+    };
+    auto key = [](engine::IVec2 c) { return (static_cast<int64_t>(c.x) << 32) ^ static_cast<uint32_t>(c.y); };
+    auto reached = [&](engine::IVec2 c) {
+        return glm::length(Ground::Centre(c) - goal) <= within && ground.Open(c);
+    };
+    auto guess = [&](engine::IVec2 c) {
+        return std::max(0.0f, glm::length(Ground::Centre(c) - goal) - within);
+    };
+    using Entry = std::pair<float, engine::IVec2>;
+    auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
+    std::unordered_map<int64_t, Node> nodes;
+    engine::IVec2 start = Ground::CellOf(from);
+    nodes[key(start)] = {0, start};
+    open.push({guess(start), start});
+    int looked = 0;
+    while (!open.empty() && looked < kMostCells) {
+        auto [estimate, cell] = open.top();
+        open.pop();
+        const Node node = nodes[key(cell)];
+        if (estimate > node.cost + guess(cell) + 1e-4f) continue;
+        ++looked;
+        if (reached(cell)) {
+            std::vector<engine::Vec2> way;
+            for (engine::IVec2 at = cell; at != start; at = nodes[key(at)].parent)
+                way.push_back(Ground::Centre(at));
+            std::reverse(way.begin(), way.end());
+            return way;
+        }
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz) {
+                if (dx == 0 && dz == 0) continue;
+                engine::IVec2 next = cell + engine::IVec2(dx, dz);
+                float step = Ground::kCell * ((dx && dz) ? 1.4142f : 1.0f);
+                float cost = node.cost + step * (ground.Open(next) ? 1.0f : kShutPrice);
+                auto seen = nodes.find(key(next));
+                if (seen != nodes.end() && seen->second.cost <= cost) continue;
+                nodes[key(next)] = {cost, cell};
+                open.push({cost + guess(next), next});
+            }
+    }
+    return {};
+}
+
+/// Drops the points of a way that a straight line over open ground can skip.
+std::vector<engine::Vec2> Straighten(Ground& ground, engine::Vec2 from,
+                                     const std::vector<engine::Vec2>& way) {
+    std::vector<engine::Vec2> corners;
+    engine::Vec2 at = from;
+    size_t i = 0;
+    while (i < way.size()) {
+        size_t far = i;
+        while (far + 1 < way.size() && ground.Clear(at, way[far + 1])) ++far;
+        corners.push_back(way[far]);
+        at = way[far];
+        i = far + 1;
+    }
+    return corners;
+}
+
+/// Replaces the first stretch of the way from `from` along `corners` that is shut within the look
+/// ahead by a way round it over open ground, back onto the way past it; when it is shut up to the
+/// target's reach, by a way to anywhere within that reach. Short of the reach only: the target itself
+/// may be what stands there. The corners stay as they are when nothing is shut or no way is found.
+void GoRound(Ground& ground, engine::Vec3 from, engine::Vec3 target, float reach,
+             std::vector<engine::Vec3>& corners) {
+    constexpr float kLookAhead = 14.0f;
+    constexpr float kStep = 0.5f * Ground::kCell;
+    const engine::Vec2 start = Flat2(from), goal = Flat2(target);
+    auto divert = [&](engine::Vec2 to, float within, size_t rest) {
+        std::vector<engine::Vec2> way = SearchWay(ground, start, to, within);
+        if (way.empty()) return;
+        std::vector<engine::Vec3> round;
+        for (engine::Vec2 p : Straighten(ground, start, way)) round.emplace_back(p.x, from.y, p.y);
+        round.insert(round.end(), corners.begin() + static_cast<std::ptrdiff_t>(rest), corners.end());
+        corners = std::move(round);
+    };
+    bool shut = false;
+    engine::Vec2 shutAt{0};
+    float along = 0;
+    for (size_t leg = 0; leg < corners.size(); ++leg) {
+        engine::Vec2 a = leg == 0 ? start : Flat2(corners[leg - 1]), b = Flat2(corners[leg]);
+        float length = glm::length(b - a);
+        for (float s = 0; s < length; s += kStep, along += kStep) {
+            engine::Vec2 p = a + (b - a) * (s / length);
+            if (glm::length(p - goal) <= reach) {
+                if (shut) divert(goal, std::max(0.8f * reach, Ground::kCell), corners.size());
+                return;
+            }
+            bool open = ground.Open(p);
+            if (!shut) {
+                if (along > kLookAhead) return;
+                if (!open) shut = true, shutAt = p;
+            } else if (open && glm::length(p - shutAt) > 0.5f) {
+                return divert(p, Ground::kCell, leg);
+            }
+        }
+    }
+    if (shut) divert(goal, std::max(0.8f * reach, Ground::kCell), corners.size());
+}
+
+}  // namespace
+
 void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
     engine::SceneObject& player = FindObject("Player");
+    engine::World& world = engine_->GetWorld();
+    Body body;
+    if (auto* controller = player.GetComponent<engine::physics::CharacterController>()) {
+        body.radius = controller->radius;
+        body.height = controller->height;
+        body.step = controller->stepOffset;
+        body.stoppedBy = static_cast<uint32_t>(controller->collisionMask) &
+                         engine::physics::PhysicsWorld::Of(world).CollisionMaskOf(player.layer);
+    }
+    auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
+    // Where the walker was caught on something no collider shows, to keep clear of it from then on.
+    std::vector<engine::Vec2> felt;
     std::vector<engine::Vec3> corners;
+    // The way along the navigation mesh, and round whatever the mesh does not know that shuts it.
     auto plan = [&] {
         corners.clear();
-        if (engine::nav::Navigation* nav = engine::nav::Navigation::Current(); nav && nav->Mesh().IsBaked()) {
-            engine::nav::NavPath path =
-                nav->Mesh().CalculatePath(player.Position(), target, engine::nav::kAllAreas);
+        engine::Vec3 at = player.Position();
+        engine::nav::Navigation* nav = engine::nav::Navigation::Current();
+        bool baked = nav && nav->Mesh().IsBaked();
+        if (baked) {
+            engine::nav::NavPath path = nav->Mesh().CalculatePath(at, target, engine::nav::kAllAreas);
             if (path.corners.size() > 1) corners.assign(path.corners.begin() + 1, path.corners.end());
         }
         if (corners.empty()) corners.push_back(target);
+        if (!baked) return;
+        Ground ground(nav->Mesh(), engine::physics::PhysicsWorld::Of(world), player, body, felt);
+        GoRound(ground, at, target, reach, corners);
     };
     engine::Vec3 start = player.Position();
     plan();
     // The last corner is the mesh point nearest the object; arriving is coming within reach of it.
     constexpr float kCorner = 0.5f;
     constexpr float kTurn = 0.15f;
-    auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
     bool touch = OnTouch();
     engine::Vec2 stickCentre = touch ? ControlCentre("UIVirtualJoystick_Overide") : engine::Vec2(0);
     float stickReach = static_cast<float>(engine_->GetInput().WindowSize().y) * 0.2f;
     bool moving = false;
     auto stop = [&] {
-        if (sideKeys_[0]) Release("A");
-        if (sideKeys_[1]) Release("D");
-        sideKeys_ = {false, false};
         if (!moving) return;
         if (touch)
             FingerUp(kMoveFinger, stickCentre);
@@ -417,9 +641,25 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
         moving = false;
         Frame();
     };
-    float best = glm::length(flat(target - player.Position()));
-    double sinceProgress = 0;
     size_t next = 0;
+    // Progress is the way left getting shorter; a new plan measures from its own length.
+    auto left = [&](engine::Vec3 at) {
+        float length = glm::length(flat(corners[next] - at));
+        for (size_t i = next + 1; i < corners.size(); ++i)
+            length += glm::length(flat(corners[i] - corners[i - 1]));
+        return length;
+    };
+    float best = left(start);
+    double sinceProgress = 0, sincePlan = 0;
+    engine::Vec3 planned = start;
+    auto replan = [&](engine::Vec3 at) {
+        start = at;
+        plan();
+        next = 0;
+        best = left(at);
+        sincePlan = 0;
+        planned = at;
+    };
     while (true) {
         engine::Vec3 at = player.Position();
         float remaining = glm::length(flat(target - at));
@@ -436,37 +676,35 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
                 continue;
             }
         }
-        if (remaining < best - 0.3f) {
-            best = remaining;
+        if (float way = left(at); way < best - 0.3f) {
+            best = way;
             sinceProgress = 0;
         }
-        sinceProgress += 1.0 / options_.fps;
+        double dt = 1.0 / options_.fps;
+        sinceProgress += dt;
+        sincePlan += dt;
         if (sinceProgress > 4) {
             stop();
             throw PilotFailure(
                 fmt::format("the player cannot get to {}: stuck at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m short",
                             what, at.x, at.y, at.z, remaining));
         }
+        // Caught for a second, a player looks again at what is in his way, with what he ran into
+        // marked just ahead of him, and goes round it. Further on, things may have moved since.
+        if (sinceProgress > 1.0 && sincePlan > 1.0) {
+            engine::Vec3 toward = flat(corners[next] - at);
+            if (glm::length(toward) > 1e-3f)
+                felt.push_back(Flat2(at) + Flat2(glm::normalize(toward)) * (body.radius + 0.15f));
+            replan(at);
+            continue;
+        }
+        if (glm::length(flat(at - planned)) > 5.0f) {
+            replan(at);
+            continue;
+        }
         engine::Vec3 to = flat(corners[next] - at);
         const engine::render::Camera& camera = engine_->Renderer().LastCamera();
         float yawError = WrapDegrees(Yaw(to) - Yaw(camera.Forward()));
-        // Caught on a post or a corner, a player steps aside for a moment, left, then right, and
-        // finds his way again from there.
-        double caught = std::fmod(sinceProgress, 1.2);
-        if (sinceProgress > 1.0 && caught < 1.0 / options_.fps) {
-            start = at;
-            plan();
-            next = 0;
-        }
-        float aside =
-            sinceProgress > 1.0 && caught < 0.4 ? (std::fmod(sinceProgress, 2.4) < 1.2 ? -1.0f : 1.0f) : 0.0f;
-        if (!touch) {
-            bool left = aside<0, right = aside> 0;
-            if (left != sideKeys_[0]) (left ? Hold("A") : Release("A")), sideKeys_[0] = left;
-            if (right != sideKeys_[1]) (right ? Hold("D") : Release("D")), sideKeys_[1] = right;
-        } else {
-            yawError += aside * 70.0f;
-        }
         if (touch) {
             // The stick moves the player relative to the camera's heading: push it that way.
             float a = glm::radians(yawError);

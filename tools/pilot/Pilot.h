@@ -4,7 +4,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <array>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -29,6 +28,10 @@ struct PilotOptions {
     std::string device = "pc";
     /// Empty: a fresh temporary folder, removed when the pilot ends.
     std::string dataDir;
+    /// The accounts file; empty: the one in the data folder. Several pilots may share one.
+    std::string servicesFile;
+    /// The account a sign-in signs in to; empty: the user's login name.
+    std::string account;
     /// The game's log goes to stderr as well as to its file.
     bool verbose = false;
     /// Drawing quality: the software renderer spends most of a headless frame on shadows and lights,
@@ -77,8 +80,9 @@ public:
     /// `within`: how far from the middle of the view the point may be, in metres.
     void Look(engine::Vec3 world, float within = 0.3f);
     /// Walks the object named "Player" to the object along the navigation mesh with the move input:
-    /// W steered by the mouse on keyboard and mouse, a finger on the on-screen stick on touch. Keys
-    /// held before (a run key) stay held. PilotFailure when the player stops getting closer.
+    /// W steered by the mouse on keyboard and mouse, a finger on the on-screen stick on touch. What the
+    /// mesh does not know (a hearse on the road, whatever the player is caught on) it goes round. Keys
+    /// held before (a run key) stay held. PilotFailure when the player stops getting closer for 4 s.
     void Walk(const std::string& object);
     /// `reach`: metres from `world` (in the ground plane) that count as there.
     void Walk(engine::Vec3 world, const std::string& what, float reach = 1.2f);
@@ -122,8 +126,8 @@ private:
     engine::Vec2 pointer_{0};
     /// The finger the pilot looks with on touch, while it is down.
     bool lookFingerDown_ = false;
-    /// A and D held by a walk stepping aside.
-    std::array<bool, 2> sideKeys_{false, false};
+    /// The part of a pixel the mouse has still to move.
+    engine::Vec2 mouseCarry_{0};
     engine::Vec2 lookFinger_{0};
 };
 

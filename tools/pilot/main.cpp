@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     cli.add_option("--quality", options.quality, "drawing quality: low, medium, high (default) or ultra")
         ->transform(CLI::CheckedTransformer(qualities, CLI::ignore_case));
     cli.add_option("--data-dir", options.dataDir, "data folder (default: a fresh temporary one)");
+    cli.add_option("--services", options.servicesFile, "accounts file (default: the one in the data folder)");
+    cli.add_option("--account", options.account,
+                   "the account a sign-in signs in to (default: your login name)");
     cli.add_option("script", script, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
     auto parsed = app::ParseSize(size);

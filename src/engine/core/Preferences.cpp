@@ -1,18 +1,15 @@
 #include "engine/core/Preferences.h"
 
-#include <fcntl.h>
 #include <fmt/std.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -22,60 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Json = nlohmann::json;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    /// Closes now, so that a failing close is seen.
-    bool Close() {
-        int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-/// Writes `bytes` to a temporary file beside `file`, makes it durable and renames it over `file`.
-/// On failure `file` is untouched and the reason is returned.
-std::string WriteAtomically(const fs::path& file, std::string_view bytes) {
-    fs::path temporary = file;
-    temporary += fmt::format(".tmp-{}", ::getpid());
-    Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (out.Get() < 0) return std::strerror(errno);
-    bool ok = WriteAll(out.Get(), bytes) && ::fsync(out.Get()) == 0;
-    int writeError = errno;
-    if (!out.Close() && ok) {
-        ok = false;
-        writeError = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), file.c_str()) == 0) {
-        // The rename itself lasts once the folder is synced; a failure here loses nothing already there.
-        Descriptor folder(
-            ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_CLOEXEC));
-        if (folder.Get() >= 0) ::fsync(folder.Get());
-        return {};
-    }
-    if (ok) writeError = errno;
-    ::unlink(temporary.c_str());
-    return std::strerror(writeError);
-}
 
 }  // namespace
 
@@ -115,17 +58,11 @@ void Preferences::Load() {
 
 void Preferences::SetAside(const std::string& reason) {
     values_.clear();
-    std::error_code error;
-    fs::path aside;
-    int n = 0;
-    do {
-        aside = file_;
-        aside += fmt::format(".damaged-{}", ++n);
-    } while (fs::exists(aside, error));
-    if (!error) fs::rename(file_, aside, error);
-    if (error)
+    std::string error;
+    fs::path aside = files::SetAside(file_, error);
+    if (aside.empty())
         log::Warn("preferences {} are damaged ({}) and could not be set aside: {}; using defaults", file_,
-                  reason, error.message());
+                  reason, error);
     else
         log::Warn("preferences {} are damaged ({}); set aside as {}, using defaults", file_, reason, aside);
 }
@@ -182,7 +119,7 @@ bool Preferences::Save() {
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { root[key] = v; }, value);
     std::error_code error;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), error);
-    std::string failure = WriteAtomically(file_, root.dump(2) + "\n");
+    std::string failure = files::WriteAtomically(file_, root.dump(2) + "\n");
     if (failure.empty()) return true;
     log::Warn("cannot save preferences to {}: {}", file_, failure);
     return false;

@@ -6,7 +6,9 @@
 namespace TamrokCode {
 
 void PanelOpener::Describe(engine::Schema<PanelOpener>& schema) {
-    schema.Operation("SaveAllManual", &PanelOpener::SaveAllManual);
+    schema.Operation("SaveAllManual", &PanelOpener::SaveAllManual)
+        .Operation("OpenQuest", &PanelOpener::OpenQuest)
+        .Operation("OpenAchievement", &PanelOpener::OpenAchievement);
 }
 
 void PanelOpener::OnStart() {
@@ -15,6 +17,14 @@ void PanelOpener::OnStart() {
 
 void PanelOpener::SaveAllManual() {
     TRSave::SaveAllByButton();
+}
+
+void PanelOpener::OpenQuest() {
+    PanelsManager::Instance().OpenPanelQuest();
+}
+
+void PanelOpener::OpenAchievement() {
+    PanelsManager::Instance().OpenPanelAchievement();
 }
 
 }  // namespace TamrokCode

@@ -12,6 +12,8 @@ public:
 
     /// A forced save.
     void SaveAllManual();
+    void OpenQuest();
+    void OpenAchievement();
 
     engine::Ref<PanelsManager> panelManager;
 };

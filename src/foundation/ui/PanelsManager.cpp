@@ -17,6 +17,9 @@
 #include "foundation/ui/Panel_RewardList.h"
 #include "foundation/ui/PopUp_ConfirmationYesNo.h"
 #include "foundation/ui/PopUp_RewardCard.h"
+#include "progression/achievements/AchievementClass.h"
+#include "progression/achievements/Panel_AchievementCompleted.h"
+#include "progression/quests/QuestClass.h"
 
 namespace TamrokCode {
 
@@ -26,12 +29,38 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Field("panelRewardList", &PanelsManager::panelRewardList)
         .Field("panel_BuyDirectSingleItem", &PanelsManager::panel_BuyDirectSingleItem)
         .Field("panel_ConfirmationYesNo", &PanelsManager::panel_ConfirmationYesNo)
+        .Field("panelQuest", &PanelsManager::panelQuest)
+        .Field("panelAchievement", &PanelsManager::panelAchievement)
+        .Field("panelAchievementCompleted", &PanelsManager::panelAchievementCompleted)
         .Property("openPanels", &PanelsManager::OpenCount)
         .Operation("OpenPanelConfirmationYesNo", &PanelsManager::AskYesNo)
         .Operation("OpenPopUpRewardItem", &PanelsManager::OpenPopUpRewardItem)
         .Operation("OpenPopUpRewardCurrency", &PanelsManager::OpenPopUpRewardCurrency)
         .Operation("OpenPopUpRewardList", &PanelsManager::OpenPopUpRewardList)
-        .Operation("OpenPanelBuySingelItem", &PanelsManager::OpenBuySingleItemFor);
+        .Operation("OpenPanelBuySingelItem", &PanelsManager::OpenBuySingleItemFor)
+        .Operation("OpenPanelQuest", &PanelsManager::OpenPanelQuest)
+        .Operation("OpenPanelAchievement", &PanelsManager::OpenPanelAchievement);
+}
+
+void PanelsManager::OnStart() {
+    // Any quest completing closes every open panel, in the order they were opened.
+    questCompleted_ = Quest::QuestClass::OnQuestCompleted.Subscribe([this](const QuestDataSO*) {
+        for (const engine::Ref<PanelBase>& open : std::vector<engine::Ref<PanelBase>>(panelStored))
+            if (PanelBase* panel = open.Get()) panel->ClosePanel();
+    });
+    achievementCompleted_ =
+        AchievementClass::OnAchievementCompleted.Subscribe([this](AchievementStatus* status) {
+            auto* popUp = dynamic_cast<Panel_AchievementCompleted*>(OpenPanel(panelAchievementCompleted));
+            if (popUp && status) popUp->Set(*status);
+        });
+}
+
+PanelBase* PanelsManager::OpenPanelQuest() {
+    return OpenPanel(panelQuest);
+}
+
+PanelBase* PanelsManager::OpenPanelAchievement() {
+    return OpenPanel(panelAchievement);
 }
 
 void PanelsManager::OnUpdate(float) {

@@ -35,6 +35,11 @@ public:
     PopUp_RewardCard* OpenPopUpReward(Currency currency);
     /// The pay-once panel; the caller calls its Set.
     Panel_BuyDirectSingleItem* OpenPanelBuySingelItem();
+    PanelBase* OpenPanelQuest();
+    PanelBase* OpenPanelAchievement();
+    /// From then on, any quest completing closes every open panel, and an achievement completing opens
+    /// its pop-up, which claims it.
+    void OnStart() override;
 
     void AddPanelOpen(PanelBase& panel);
     /// Unregisters `panel` when it is listed, then re-checks the input 0.2 s later.
@@ -47,6 +52,9 @@ public:
     engine::Ref<Panel_RewardList> panelRewardList;
     engine::Ref<Panel_BuyDirectSingleItem> panel_BuyDirectSingleItem;
     engine::Ref<PopUp_ConfirmationYesNo> panel_ConfirmationYesNo;
+    engine::Ref<PanelBase> panelQuest;
+    engine::Ref<PanelBase> panelAchievement;
+    engine::Ref<PanelBase> panelAchievementCompleted;
 
 private:
     engine::SceneObject& Spawn(const engine::SceneObject& source);
@@ -65,6 +73,8 @@ private:
     int OpenCount() const { return static_cast<int>(panelStored.size()); }
 
     std::vector<engine::Ref<PanelBase>> panelStored;
+    engine::Subscription questCompleted_;
+    engine::Subscription achievementCompleted_;
 };
 
 }  // namespace TamrokCode

@@ -209,6 +209,15 @@ void DigObject::ClosePanelAndCamera() {
     Input::PlayerInputClass::SetHideHUD(false);
 }
 
+void DigObject::StopPlaying() {
+    if (!playerPlaying_) return;
+    playerPlaying_ = false;
+    onDiggedFinish_ = nullptr;
+    onCoverFinish_ = nullptr;
+    SetModeNone();
+    ClosePanelAndCamera();
+}
+
 void DigObject::OnUpdate(float) {
     if (reopenPanel_ && playerPlaying_) {
         reopenPanel_ = false;

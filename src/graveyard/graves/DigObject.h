@@ -55,6 +55,9 @@ public:
     /// A worker's covering over `coverDuration` seconds: each clump is carried into the hole in turn.
     void CoverByWorker(float coverDuration, std::function<void(engine::Vec3)> coverPosition,
                        std::function<void()> covered);
+    /// Ends a dig or covering the player is playing without finishing it: its panel and camera close and
+    /// its callback is dropped. Nothing when the player is not playing.
+    void StopPlaying();
     /// Fully dug at once (a dug grave loaded from the saved game): mound shown, every clump ready.
     void ForceSetDigged();
     void SetModeNone();

@@ -516,8 +516,39 @@ void Interactable_Lahat::ReleaseJiarahPoint(engine::Ref<engine::SceneObject> use
     if (found != bookedJiarahPoint.end()) bookedJiarahPoint.erase(found);
 }
 
+void Interactable_Lahat::ResetToNew() {
+    activeDurationStart_.Cancel();
+    _familyCoverRoutine = {};
+    bookedAnnouncement_.Cancel();
+    if (CountdownTimer* timer = countdownTimer.Get()) timer->StopCountdown();
+    HideWaitBar();
+    if (ProgressDisplay* bar = uIProgressBarWaitTimeToFlattening.Get()) bar->Object().SetActive(false);
+    DigObject* dig = CurrentDigObject();
+    // A new scene's grave is locked with its soil untouched; only a grave that was played needs new soil.
+    const bool untouched = state == LAHAT_STATE::LOCKED &&
+                           (!dig || (dig->Total() == 0 && dig->Mode() == DigObject::DIG_MODE::NONE));
+    if (dig) dig->StopPlaying();
+    if (playerAtWork_) SetPlayerAtWork(false);
+    if (engine::SceneObject* point = coffinPoint.Get()) TransformClass::ClearChild(*point);
+    isBooked = false;
+    isDigging = false;
+    isCovering = false;
+    isActiveInteract = true;
+    _familyCoverInProgress = false;
+    _coverCompleted = false;
+    SetColliderEnabled(true);
+    level = 0;
+    for (int slot = 0; slot < kLahatSkinSlotCount; ++slot)
+        if (SkinDataEquipped* found = Slot(static_cast<LahatSkinSlot>(slot))) found->Clear();
+    if (!untouched) ReSetupDigObject();
+    if (state != LAHAT_STATE::LOCKED) ChangeState(LAHAT_STATE::LOCKED);
+    isUnlocked = false;
+}
+
 void Interactable_Lahat::LoadData(const Lahat_Status& status) {
-    while (level < status.level) UpgradeLahat(true);
+    ResetToNew();
+    const int32_t savedLevel = std::clamp(status.level, 0, kLahatMaxLevel);
+    while (level < savedLevel) UpgradeLahat(true);
     isUnlocked = status.isUnlocked;
     switch (status.currState) {
         case LAHAT_STATE::LOCKED:
@@ -527,8 +558,9 @@ void Interactable_Lahat::LoadData(const Lahat_Status& status) {
         case LAHAT_STATE::ACTIVE_FILLED:
             ChangeState(LAHAT_STATE::ACTIVE_FILLED);
             if (CountdownTimer* timer = countdownTimer.Get())
-                timer->StartCountdown(status.currActiveDuration, baseActiveDuration,
-                                      uIProgressBarWaitTimeToFlattening, [this] { OnTimeToFlatten(); });
+                timer->StartCountdown(std::clamp(status.currActiveDuration, 0.0f, baseActiveDuration),
+                                      baseActiveDuration, uIProgressBarWaitTimeToFlattening,
+                                      [this] { OnTimeToFlatten(); });
             break;
         case LAHAT_STATE::DIGGED_EMPTY:
         case LAHAT_STATE::DIGGED_FILLED:
@@ -559,6 +591,9 @@ Lahat_Status Interactable_Lahat::ToStatus() const {
     status.level = level;
     status.currState = state;
     status.currActiveDuration = countdownTimer.Get() ? countdownTimer->GetCurrentTime() : 0;
+    // Covered moments ago, the countdown still shows the wait before covering, or nothing.
+    if (state == LAHAT_STATE::ACTIVE_FILLED && activeDurationStart_.Running())
+        status.currActiveDuration = baseActiveDuration;
     for (int slot = 0; slot < kLahatSkinSlotCount; ++slot)
         if (const SkinDataEquipped* found = Slot(static_cast<LahatSkinSlot>(slot)))
             status.SetSkin(static_cast<LahatSkinSlot>(slot), found->CurrentSkin());

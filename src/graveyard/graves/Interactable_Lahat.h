@@ -53,9 +53,14 @@ public:
     int32_t FeeAmount() const { return GetLahatPriceFullWithKuburanValue().amount; }
 
     void InitializeOnEditor(engine::Ref<LahanChunk> lahanChunk, int32_t graveIndex);
-    /// Restores the grave from the saved game. Skins are equipped without touching the inventory.
+    /// Restores the grave from the saved game as a new scene would have it restored: first ResetToNew,
+    /// then the saved level (held within 0..4), state and skins, the skins without touching the inventory.
     void LoadData(const Lahat_Status& status);
-    /// The grave as the saved game keeps it.
+    /// Puts the grave back as a new scene has it: locked, level 0, every skin slot empty, nothing booked,
+    /// dug, covered, counting down or lying in it; a dig or covering the player plays here ends unfinished.
+    void ResetToNew();
+    /// The grave as the saved game keeps it. A grave covered less than the start delay ago keeps the
+    /// full active duration: its countdown has not begun.
     Lahat_Status ToStatus() const;
     /// LOCKED -> FLAT with the default base, headstone and fence; nothing when already unlocked.
     void SetUnlockLahat();

@@ -28,6 +28,9 @@ inline engine::EnumInfo DescribeEnum(LAHAT_STATE*) {
             {{"LOCKED", 0}, {"FLAT", 1}, {"DIGGED_EMPTY", 2}, {"DIGGED_FILLED", 3}, {"ACTIVE_FILLED", 4}}};
 }
 
+/// The highest upgrade level of a grave; a new grave is at 0.
+inline constexpr int32_t kLahatMaxLevel = 4;
+
 /// The seven skin slots of a grave, in the order its value adds them up.
 enum class LahatSkinSlot { Base = 0, Nisan, Gate, Bush1, Bush2, Statue1, Statue2 };
 inline constexpr int kLahatSkinSlotCount = 7;

@@ -53,6 +53,13 @@ bool SkinDataEquipped::SetWithoutInventory(const ItemData_Skin* skinData) {
     return true;
 }
 
+void SkinDataEquipped::Clear() {
+    currentSkinData = nullptr;
+    TransformClass::ClearChild(ModelParent());
+    if (engine::SceneObject* old = currentSkinModel.Get(); old && !old->Destroying()) old->Destroy();
+    currentSkinModel = {};
+}
+
 bool SkinDataEquipped::DebugSetSkin(const ItemData_Skin* skinData) {
     return Usable(skinData) && Set(skinData, false);
 }

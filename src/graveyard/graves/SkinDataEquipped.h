@@ -36,6 +36,8 @@ public:
     /// Equips a saved or default skin without touching the inventory at all: nothing is taken and
     /// the replaced skin is not returned (the inventory restores its own saved state).
     bool SetWithoutInventory(const ItemData_Skin* skinData);
+    /// Empties the slot, model and all, without touching the inventory (a slot as a new scene has it).
+    void Clear();
     /// Set(skinData, false) after the same checks.
     bool DebugSetSkin(const ItemData_Skin* skinData);
     /// Puts one of `skin` into the inventory; the slot is not changed.

@@ -1,6 +1,7 @@
 #include "graveyard/registry/KuburanManager.h"
 
 #include <exception>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "foundation/core/TRSave.h"
@@ -196,13 +197,27 @@ const ItemData_Skin* SkinById(const std::string& itemID) {
 void KuburanManager::OnLoadedAll() {
     const SaveManager* save = SaveManager::TryGetInstance();
     if (!save) return;
+    // A load replaces what the scene holds: what the saved game has no record of is put back as new, so a
+    // second load in one scene gives what a first would.
+    std::set<int> graves, stations, plots;
+    for (const Lahat_Status& status : save->loaded_lahatStatus) graves.insert(status.index);
+    for (const Pallbearer_Status& status : save->loaded_pallbearerStatus) stations.insert(status.index);
+    for (const Lahan_Status& status : save->loaded_lahanStatus) plots.insert(status.index);
     try {
+        for (const auto& plot : lahanChunks)
+            if (plot)
+                for (const auto& lahat : plot->lahats)
+                    if (lahat && !graves.contains(lahat->index())) lahat->ResetToNew();
         for (const Lahat_Status& status : save->loaded_lahatStatus)
             if (Interactable_Lahat* lahat = GetLahatBasedOnIndex(status.index)) lahat->LoadData(status);
     } catch (const std::exception& failure) {
         engine::log::Warn("Loading graves stopped: {}", failure.what());
     }
     try {
+        for (const auto& plot : lahanChunks)
+            if (plot)
+                for (const auto& base : plot->pallbearers)
+                    if (base && !stations.contains(base->index)) base->ResetToNew();
         for (const Pallbearer_Status& status : save->loaded_pallbearerStatus)
             if (Interactable_PallbearerBase* base = GetPallbearBasedOnIndex(status.index))
                 base->LoadData(status);
@@ -210,6 +225,10 @@ void KuburanManager::OnLoadedAll() {
         engine::log::Warn("Loading pallbearer bases stopped: {}", failure.what());
     }
     try {
+        // The starting plot is the one a new game has unlocked.
+        for (const auto& plot : lahanChunks)
+            if (plot && !plots.contains(plot->index))
+                plot->LoadData({plot->index, plot == lahanChunks.front()});
         for (const Lahan_Status& status : save->loaded_lahanStatus)
             if (LahanChunk* plot = GetLahanBasedOnIndex(status.index)) plot->LoadData(status);
     } catch (const std::exception& failure) {

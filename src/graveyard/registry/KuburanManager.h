@@ -56,7 +56,8 @@ public:
     engine::Ref<engine::SceneObject> BookingJiarahPoint(Interactable_Lahat* lahat) const;
     void ReleaseJiarahPoint(Interactable_Lahat* lahat, engine::Ref<engine::SceneObject> jiarahPoint) const;
 
-    /// The rounded skin values of the gate and desk skins, in TR.
+    /// The rounded values of the main gate's and the desk's skins, in TR; a building or a skin that is
+    /// not there counts 0.
     Currency GetKuburanSkinValue() const;
 
     /// The plots, in plot order; element 0 is the starting plot.

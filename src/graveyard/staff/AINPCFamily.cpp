@@ -221,9 +221,11 @@ engine::Routine AINPCFamily::SitCheck() {
 }
 
 void AINPCFamily::GraveStateChanged(LAHAT_STATE state) {
-    if (state != LAHAT_STATE::ACTIVE_FILLED) return;
+    // The family waits by its filled grave; covered, the burial is done, and any other state (a saved game
+    // loaded meanwhile) leaves nothing to wait for.
+    if (state == LAHAT_STATE::DIGGED_FILLED) return;
     GoHome();
-    if (isCandidateToCoverLahat && !isCoveringBySelf) GiveTip();
+    if (state == LAHAT_STATE::ACTIVE_FILLED && isCandidateToCoverLahat && !isCoveringBySelf) GiveTip();
 }
 
 void AINPCFamily::ForcedToCover() {

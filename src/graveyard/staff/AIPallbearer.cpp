@@ -311,6 +311,14 @@ void AIPallbearer::MoveToPallbearerBase() {
     WalkTo(PallbearerBase.Get(), &AIPallbearer::ArrivedAtBase);
 }
 
+void AIPallbearer::StandDown() {
+    if (!isGoingToBury && !isGoingToPickupCustomer) return;
+    stateDone_.Reset();
+    SetAnimationCarry(false);
+    ReleaseFamilies(false);
+    MoveToPallbearerBase();
+}
+
 void AIPallbearer::ArrivedAtBase() {
     if (AI::AIBrain* own = brain.Get()) own->SwitchStateTo(idleState);
     isBusy = false;

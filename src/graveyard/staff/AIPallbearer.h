@@ -75,6 +75,9 @@ public:
     /// Clears both job flags, then serves the first parked hearse of the plot that is free, or goes home.
     void ReCheckMobilJenazahAvail();
     void MoveToPallbearerBase();
+    /// Gives up a duty under way: the hearse is handed back, the family goes home, a carried coffin is put
+    /// down and the team walks back to its station. Nothing for a team at rest.
+    void StandDown();
     /// Faces the station's standby point and sits down at the end of the frame.
     void StandbyOnBase();
     /// Agent speed and `originalSpeed` from the skin's `variable1` (m/s).

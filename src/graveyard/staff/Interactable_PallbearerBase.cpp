@@ -43,6 +43,7 @@ void Interactable_PallbearerBase::Describe(engine::Schema<Interactable_Pallbeare
         .Field("itemData", &Self::itemData)
         .Field("unlockedHoverText", &Self::unlockedHoverText)
         .Event("OnUnlockedEvent", &Self::OnUnlockedEvent)
+        .Event("OnLockedEvent", &Self::OnLockedEvent)
         .Field("index", &Self::index)
         .Operation("Unlocking", &Self::Unlocking)
         .Operation("SetUnlock", &Self::SetUnlock);
@@ -107,12 +108,23 @@ void Interactable_PallbearerBase::ShowUnlocked() {
 }
 
 void Interactable_PallbearerBase::LoadData(const Pallbearer_Status& status) {
-    isUnlocked = status.isUnlocked;
-    if (!isUnlocked) return;
+    if (!status.isUnlocked) {
+        ResetToNew();
+        return;
+    }
+    unlocking_.Cancel();
+    isUnlocked = true;
     const ItemData_Skin* baseSkin = SkinById(status.skinBaseID);
     const ItemData_Skin* crewSkin = SkinById(status.skinPersonID);
-    if (SkinDataEquipped* slot = skinBaseEquipped.Get()) slot->SetWithoutInventory(baseSkin);
-    if (SkinDataEquipped* slot = skinPersonEquipped.Get()) slot->SetWithoutInventory(crewSkin);
+    auto equip = [](SkinDataEquipped* slot, const ItemData_Skin* skin) {
+        if (!slot || slot->CurrentSkin() == skin) return;
+        if (skin)
+            slot->SetWithoutInventory(skin);
+        else
+            slot->Clear();
+    };
+    equip(skinBaseEquipped.Get(), baseSkin);
+    equip(skinPersonEquipped.Get(), crewSkin);
     ShowUnlocked();
     loading_ = After(kLoadedStandbyDelay, [this, crewSkin] {
         if (AIPallbearer* team = aiPallPerson.Get()) {
@@ -120,6 +132,18 @@ void Interactable_PallbearerBase::LoadData(const Pallbearer_Status& status) {
             team->InitializeSpeed(crewSkin);
         }
     });
+}
+
+void Interactable_PallbearerBase::ResetToNew() {
+    loading_.Cancel();
+    unlocking_.Cancel();
+    const bool wasUnlocked = isUnlocked;
+    if (AIPallbearer* team = aiPallPerson.Get()) team->StandDown();
+    isUnlocked = false;
+    if (SkinDataEquipped* slot = skinBaseEquipped.Get()) slot->Clear();
+    if (SkinDataEquipped* slot = skinPersonEquipped.Get()) slot->Clear();
+    if (engine::physics::Collider* own = col.Get()) own->SetEnabled(false);
+    if (wasUnlocked) OnLockedEvent.Raise();
 }
 
 void Interactable_PallbearerBase::SetSkinBase(const ItemData_Skin* skin) {

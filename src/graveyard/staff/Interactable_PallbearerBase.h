@@ -47,8 +47,13 @@ public:
     /// Bought: equips the registry's default base and crew skins without touching the inventory; at the
     /// end of the frame the team stands by, takes its speed and serves a hearse already parked.
     void SetUnlock();
-    /// Restores a saved record; a locked record changes nothing.
+    /// Restores a saved record as a new scene would have it restored: a locked record puts the station
+    /// back as new; an unlocked one equips its saved skins without touching the inventory (a crew already
+    /// wearing its saved skin keeps its figures).
     void LoadData(const Pallbearer_Status& status);
+    /// Puts the station back as a new scene has it: locked (OnLockedEvent), both skin slots empty, its
+    /// collider off; its team gives up a duty under way.
+    void ResetToNew();
     /// Equips an owned skin, taking it out of the inventory; a refused change raises nothing.
     void SetSkinBase(const ItemData_Skin* skin);
     /// Equips an owned crew skin; only an equipped one changes the team's speed and raises the event.
@@ -69,6 +74,8 @@ public:
     engine::Ref<SkinDataEquipped> skinBaseEquipped;
     engine::Ref<SkinDataEquipped> skinPersonEquipped;
     engine::EventSlot<> OnUnlockedEvent;
+    /// Raised when a load locks a station that was bought.
+    engine::EventSlot<> OnLockedEvent;
     /// What the purchase panel shows when the station is bought.
     engine::AssetRef<ItemData> itemData;
     /// Localised hover text of a bought station.

@@ -4,7 +4,9 @@
 #include "foundation/core/economy/PlayerInventory.h"
 #include "foundation/core/economy/RewardClass.h"
 #include "foundation/core/feedback/NotificationManager.h"
+#include "foundation/core/player/PlayerManager.h"
 #include "foundation/data/QuestDataSO.h"
+#include "foundation/ui/UIGuideDistance.h"
 #include "progression/quests/QuestDatabase.h"
 #include "progression/quests/QuestManager.h"
 
@@ -102,6 +104,10 @@ void QuestClass::CompleteQuest(const QuestDataSO* quest, float customDelayTime) 
 void QuestClass::CompleteQuest(QuestStatus& status, float delayTime) {
     QuestManager* manager = Manager();
     if (!manager) return;
+    // While the keeper carries a coffin the arrow guides him to its grave and stops when he lets go.
+    if (engine::Ref<Player::PlayerManager> player = Player::PlayerManager::instance();
+        player && QuestManager::IsQuestGuideFree())
+        if (UIGuideDistance* guide = player->questUIGuideDistance.Get()) guide->StopGuide();
     const QuestDataSO* quest = status.questData();
     manager->CompleteQuest(status, delayTime, [quest] { OnQuestCompleted.Raise(quest); });
 }

@@ -10,7 +10,10 @@
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/feedback/ScreenCanvasManager.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "foundation/core/player/PlayerManager.h"
 #include "player/PlayerTransformClass.h"
+#include "player/Player_JenazahHandler.h"
+#include "progression/achievements/AchievementManager.h"
 #include "progression/quests/QuestClass.h"
 #include "services/save/SaveManager.h"
 
@@ -192,10 +195,27 @@ void QuestManager::CompleteQuestDebug(const QuestDataSO* quest) {
     QuestClass::CompleteQuest(quest);
 }
 
+std::vector<std::shared_ptr<QuestStatus>> QuestManager::SavedStatuses() const {
+    std::vector<std::shared_ptr<QuestStatus>> records = allQuest;
+    if (const AchievementManager* achievements = AchievementManager::TryGetInstance()) {
+        std::vector<std::shared_ptr<QuestStatus>> own = achievements->SavedStatuses();
+        records.insert(records.end(), own.begin(), own.end());
+    }
+    return records;
+}
+
+bool QuestManager::IsQuestGuideFree() {
+    engine::Ref<Player::PlayerManager> player = Player::PlayerManager::instance();
+    const Player::PlayerManager* hub = player.Get();
+    const auto* coffin = hub ? hub->GetComponent<Player::Player_JenazahHandler>() : nullptr;
+    return !coffin || !coffin->isHoldingJenazah;
+}
+
 bool QuestManager::Overlay(const std::vector<std::shared_ptr<QuestStatus>>* saved) {
     if (!saved) return false;
     for (const auto& entry : *saved) {
-        if (!entry) continue;
+        // Achievements keep their records in the same list; they restore their own.
+        if (!entry || entry->IsAchievementRecord()) continue;
         for (const auto& status : allQuest) {
             try {
                 const QuestDataSO* savedQuest = entry->questData();
@@ -217,8 +237,16 @@ void QuestManager::LoadInitialization(const std::vector<std::shared_ptr<QuestSta
 }
 
 void QuestManager::SaveClass_OnLoadedAll() {
+    // A load replaces the progress held: every quest starts as new, then takes what was saved of it.
+    for (const auto& status : allQuest) {
+        QuestStatus fresh;
+        fresh.SetInitialize(status->questData());
+        status->CopyProgressFrom(fresh);
+    }
+    completedQuests.clear();
     const SaveManager* save = SaveManager::TryGetInstance();
     if (!Overlay(save ? save->loaded_QuestStatus.get() : nullptr)) engine::log::Warn("LOAD QUEST GAGAL");
+    OnQuestStatusesLoaded.Raise();
     Run(WaitForSecondsHelper::WaitForSecondsWithCallback(kActivationDelay,
                                                          [this] { InitializeAllQuestActive(); }));
 }

@@ -57,6 +57,16 @@ public:
     /// The quest's completion sequence is running.
     bool IsCompleting(const QuestDataSO* questData) const;
 
+    /// Every record the save document keeps under its quest list: the quests' in database order, then
+    /// one per achievement.
+    std::vector<std::shared_ptr<QuestStatus>> SavedStatuses() const;
+    /// Whether the player's quest guide may point for a quest now: not while the keeper carries a
+    /// coffin, which the same arrow guides to its grave.
+    static bool IsQuestGuideFree();
+
+    /// Raised when a load's records are in place, before the quests it makes takeable are taken.
+    static inline engine::Event<> OnQuestStatusesLoaded;
+
     /// One per quest asset, in database order. Shared with the save document.
     std::vector<std::shared_ptr<QuestStatus>> allQuest;
     engine::Event<> OnQuestCompleteTransitionStart;

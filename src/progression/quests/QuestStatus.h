@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Asset.h"
@@ -13,9 +15,15 @@ class QuestDataSO;
 namespace TamrokCode::Quest {
 
 /// One quest's progress record, saved with the game. Its flags only ever turn true during play.
-class QuestStatus {
+class QuestStatus : public std::enable_shared_from_this<QuestStatus> {
 public:
+    /// The id prefix of the records the save document keeps under its quest list for achievements;
+    /// they are not quests.
+    static constexpr std::string_view kAchievementPrefix = "achievement:";
+
     static void Describe(engine::Schema<QuestStatus>& schema);
+    /// The record is an achievement's, not a quest's.
+    bool IsAchievementRecord() const { return questID.starts_with(kAchievementPrefix); }
 
     /// The quest's asset, resolved by `questID` through the quest facade on first use and cached.
     const QuestDataSO* questData();

@@ -2,7 +2,7 @@
 
 namespace TamrokCode::Quest {
 
-/// Registers the quest manager and the quest database.
+/// Registers the quest manager, the database, the scene bridges, the givers and the compass targets.
 void RegisterQuestTypes();
 
 }  // namespace TamrokCode::Quest

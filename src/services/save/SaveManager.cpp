@@ -1,60 +1,108 @@
 #include "services/save/SaveManager.h"
 
-#include <chrono>
-
 #include "engine/core/Log.h"
-#include "foundation/core/TRSave.h"
-#include "foundation/core/WaitForSecondsHelper.h"
+#include "engine/core/Preferences.h"
 #include "foundation/core/economy/CurrencyManager.h"
+#include "foundation/core/economy/InventoryManager.h"
 #include "foundation/core/feedback/ScreenCanvasManager.h"
-#include "foundation/data/ItemData.h"
-#include "graveyard/registry/KuburanManager.h"
+#include "foundation/core/player/PlayerManager.h"
 #include "progression/PreferenceStore.h"
+#include "services/save/GPGS_SaveGame.h"
 
 namespace TamrokCode {
 
 namespace {
-/// 100 ns ticks from 0001-01-01 to 1970-01-01.
-constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
-
-int64_t UtcTicksNow() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
-}
-
-std::string SkinId(const engine::AssetRef<ItemData_Skin>& skin) {
-    return skin ? skin->itemID : std::string();
-}
 
 float PreferenceFloat(std::string_view key, float fallback) {
-    const std::string stored = PreferenceStore::GetString(key);
-    if (stored.empty()) return fallback;
-    try {
-        return std::stof(stored);
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    const engine::Preferences* store = PreferenceStore::Get();
+    return store ? store->GetFloat(key, fallback) : fallback;
 }
+
 }  // namespace
 
 void SaveManager::Describe(engine::Schema<SaveManager>& schema) {
-    schema.Field("isSaveLoadDisable", &SaveManager::isSaveLoadDisable)
-        .Field("playerName", &SaveManager::playerName)
-        .Field("loaded_TR", &SaveManager::loaded_TR)
-        .Field("loaded_Diamond", &SaveManager::loaded_Diamond)
-        .Field("loaded_EquipedSkinID", &SaveManager::loaded_EquipedSkinID)
-        .Field("loaded_skinTokoBunga", &SaveManager::loaded_skinTokoBunga)
-        .Field("loaded_skinLoket", &SaveManager::loaded_skinLoket)
-        .Field("loaded_skinGerbang", &SaveManager::loaded_skinGerbang)
-        .Operation("LoadForDefaultValue", &SaveManager::LoadForDefaultValue);
+    using Self = SaveManager;
+    schema.Field("isSaveLoadDisable", &Self::isSaveLoadDisable)
+        .Field("saveTimeCooldown", &Self::saveTimeCooldown)
+        .Event("OnLoadedWithoutPlayerName", &Self::OnLoadedWithoutPlayerName)
+        .Field("playerName", &Self::playerName)
+        .Field("loaded_TR", &Self::loaded_TR)
+        .Field("loaded_Diamond", &Self::loaded_Diamond)
+        .Field("loaded_EquipedSkinID", &Self::loaded_EquipedSkinID)
+        .Field("loaded_skinTokoBunga", &Self::loaded_skinTokoBunga)
+        .Field("loaded_skinLoket", &Self::loaded_skinLoket)
+        .Field("loaded_skinGerbang", &Self::loaded_skinGerbang)
+        .Field("isSaving", &Self::isSaving)
+        .Field("isActiveSaving", &Self::isActiveSaving)
+        .Property("isLoading", &Self::IsLoading)
+        .Operation("SaveAll", &Self::SaveAll)
+        .Operation("SaveSetting", &Self::SaveSetting)
+        .Operation("DisableSaving", &Self::DisableSaving);
+}
+
+void SaveManager::OnCreate() {
+    TRSingleton<SaveManager>::OnCreate();
+    installation_ = TRSave::Install(*this);
 }
 
 void SaveManager::OnStart() {
-    loading_ = Start(
-        WaitForSecondsHelper::WaitForSecondsWithCallback(kLoadDelay, [this] { LoadForDefaultValue(); }));
+    activation_ = After(saveTimeCooldown, [this] { isActiveSaving = true; });
+}
+
+void SaveManager::OnSaveRequested(SaveRequest request) {
+    switch (request) {
+        case SaveRequest::Ordinary:
+            SaveAll(false);
+            return;
+        case SaveRequest::Forced:
+            SaveAll(true);
+            return;
+        case SaveRequest::Settings:
+            SaveSetting();
+            return;
+    }
+}
+
+void SaveManager::SaveAll(bool isForcedToSave) {
+    if (isSaveLoadDisable) return;
+    if (!isActiveSaving) {
+        engine::log::Warn("SAVING SETTING TIDAK AKTIF");
+        return;
+    }
+    if (isLoading_) {
+        engine::log::Debug("save refused: a load is under way");
+        return;
+    }
+    if (isSaving && !isForcedToSave) return;
+    if (!write_.Running()) write_ = Start(WriteAtEndOfFrame());
+    isSaving = true;
+    OnSaving.Raise();
+    // Each save times its own cool-down: the first to end clears the flag.
+    Run(engine::DelayedCall(saveTimeCooldown, [this] { isSaving = false; }));
+}
+
+engine::Routine SaveManager::WriteAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    // A load that began meanwhile replaces what this save would have held.
+    if (isLoading_ || !isActiveSaving) co_return;
+    if (GPGS_SaveGame* store = GPGS_SaveGame::TryGetInstance())
+        store->SaveGame();
+    else
+        engine::log::Warn("save dropped: the scene has no saved-game storage");
+}
+
+void SaveManager::SaveSetting() {
+    if (!isActiveSaving) {
+        engine::log::Warn("SAVING SETTING TIDAK AKTIF");
+        return;
+    }
+    // The settings manager writes its entries here once the settings exist; the language is already
+    // kept by the menu as the preference "locale".
+    engine::log::Debug("settings saved");
 }
 
 void SaveManager::StartLoadingData() {
+    isLoading_ = true;
     if (ScreenCanvasManager* screen = ScreenCanvasManager::TryGetInstance())
         screen->ScreenLoadingSaveData(true);
     engine::log::Info("Start Loading Data");
@@ -64,33 +112,51 @@ void SaveManager::LoadedData() {
     if (isSaveLoadDisable) return;
     if (ScreenCanvasManager* screen = ScreenCanvasManager::TryGetInstance())
         screen->ScreenLoadingSaveData(false);
+    const engine::Preferences* store = PreferenceStore::Get();
     loaded_sensitivitySetting = PreferenceFloat("setting_sensitivitySetting", 0.6f);
-    loaded_qualitySetting = PreferenceStore::GetInt("setting_qualitySetting", 1);
-    loaded_customRenderResolution =
-        PreferenceStore::GetInt("setting_customRenderResolution", loaded_customRenderResolution);
-    loaded_customRenderQuality =
-        PreferenceStore::GetInt("setting_customRenderQuality", loaded_customRenderQuality);
-    loaded_customRenderDistance =
-        PreferenceStore::GetInt("setting_customRenderDistance", loaded_customRenderDistance);
+    loaded_qualitySetting = store ? store->GetInt("setting_qualitySetting", 1) : 1;
+    if (store) {
+        loaded_customRenderResolution =
+            store->GetInt("setting_customRenderResolution", loaded_customRenderResolution);
+        loaded_customRenderQuality = store->GetInt("setting_customRenderQuality", loaded_customRenderQuality);
+        loaded_customRenderDistance =
+            store->GetInt("setting_customRenderDistance", loaded_customRenderDistance);
+    }
     loaded_upperEyelid = PreferenceFloat("upper_eyelid", 0.7f);
     loaded_lowerEyelid = PreferenceFloat("lower_eyelid", 0.7f);
+    isLoading_ = true;
+    // The shared library's loaders cannot see this manager, so it hands them their part.
+    if (CurrencyManager* money = CurrencyManager::TryGetInstance())
+        money->ApplyLoadedBalances(loaded_TR, loaded_Diamond);
+    // The inventory is made on demand; one made after the load would never hear of the saved items.
+    InventoryManager::Instance().ApplyLoadedInventory(loaded_inventory);
+    if (Player::PlayerManager* hub = Player::PlayerManager::instance().Get()) hub->SetPlayerName(playerName);
     TRSave::LoadedAll();
+    isLoading_ = false;
+    if (playerName.empty()) OnLoadedWithoutPlayerName.Raise();
 }
 
-void SaveManager::LoadForDefaultValue() {
-    StartLoadingData();
-    lastSaveTimestamp = UtcTicksNow();
+void SaveManager::ForgetLoaded() {
+    lastSaveTimestamp = 0;
     playerName.clear();
-    if (const CurrencyManager* money = CurrencyManager::TryGetInstance()) {
-        loaded_TR = money->tr;
-        loaded_Diamond = money->diamond;
-    }
-    if (const KuburanManager* registry = KuburanManager::TryGetInstance()) {
-        loaded_skinTokoBunga = SkinId(registry->defaultSkinTokoBunga);
-        loaded_skinLoket = SkinId(registry->defaultSkinLoket);
-        loaded_skinGerbang = SkinId(registry->defaultSkinGerbang);
-    }
-    LoadedData();
+    loaded_TR = 0;
+    loaded_Diamond = 0;
+    loaded_inventory.clear();
+    loaded_SkinInventory.clear();
+    loaded_EquipedSkinID.clear();
+    loaded_QuestStatus.reset();
+    loaded_redeemCodeStatus.clear();
+    loaded_lahatStatus.clear();
+    loaded_pallbearerStatus.clear();
+    loaded_lahanStatus.clear();
+    loaded_skinTokoBunga.clear();
+    loaded_skinLoket.clear();
+    loaded_skinGerbang.clear();
+}
+
+void SaveManager::DisableSaving() {
+    isActiveSaving = false;
+    activation_.Cancel();
 }
 
 }  // namespace TamrokCode

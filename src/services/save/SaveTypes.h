@@ -2,7 +2,7 @@
 
 namespace TamrokCode {
 
-/// Registers the save manager.
+/// Registers the save manager, the storage and the saving indicator.
 void RegisterSaveTypes();
 
 }  // namespace TamrokCode

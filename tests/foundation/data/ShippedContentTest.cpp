@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Types.h"
+#include "engine/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
@@ -19,12 +20,7 @@ class ShippedContentTest : public testing::Test {
 protected:
     ShippedContentTest() {
         app::RegisterAllTypes();
-        const std::string root = engine::paths::ContentFolder().string();
-        engine::Assets& assets = engine::Assets::Get();
-        assets.Clear();
-        assets.SetFolderType("sounds", "SoundRecipe");
-        assets.LoadAll(root, {"data", "sounds"});
-        engine::text::Localization::Get().Load(root + "/strings");
+        engine::LoadContent(engine::paths::ContentFolder().string());
     }
     ~ShippedContentTest() override {
         engine::Assets::Get().Clear();

@@ -36,7 +36,8 @@ protected:
         assets.SetFolderType("animation/clips", "AnimationClip");
         assets.SetFolderType("animation/controllers", "AnimatorController");
         assets.SetFolderType("ui", "Theme");
-        assets.LoadAll(root, {"data", "models", "animation", "ui"});
+        assets.SetFolderType("sounds", "SoundRecipe");
+        assets.LoadAll(root, {"data", "models", "sounds", "animation", "ui"});
         engine::text::Localization::Get().Load(root + "/strings");
         engine::physics::PhysicsWorld::Of(world);
         auto& registry = world.CreateObject("Registry").AddComponent<TamrokCode::KuburanManager>();

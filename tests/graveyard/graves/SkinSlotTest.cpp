@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "graveyard/graves/GravesFixture.h"
+#include "graveyard/hearse/Interactable_Loket.h"
 #include "graveyard/registry/KuburanClass.h"
+#include "services/save/GPGS_SaveGame.h"
+#include "services/save/SaveManager.h"
 
 namespace {
 
@@ -76,6 +79,34 @@ TEST_F(SkinSlotTest, UpgradesOpenTheAccessorySlotsOneByOne) {
     EXPECT_EQ(grave.skinAccStatue_2->CurrentSkin(), SkinData("skin_patung_lentera"));
     EXPECT_EQ(PlayerInventory::GetItemAmount(SkinData("skin_semak_melati")), 0);
     EXPECT_EQ(grave.FeeAmount(), 10000 + 2 * 1500 + 2 * 2500);
+}
+
+TEST_F(SkinSlotTest, TheKioskAndTheGateWearTheLoadedSkinsWithoutTheInventoryAndTheFirstAreWorthNothing) {
+    auto& registry = *world.Find("Registry")->GetComponent<KuburanManager>();
+    auto& loket = world.CreateObject("Loket").AddComponent<Interactable_Loket>();
+    auto& kiosk = world.CreateObject("Kiosk").AddComponent<SkinDataEquipped>();
+    auto& gate = world.CreateObject("Gate").AddComponent<SkinDataEquipped>();
+    loket.currentSkinLoket = engine::Ref<SkinDataEquipped>(&kiosk);
+    loket.currentSkinGerbang = engine::Ref<SkinDataEquipped>(&gate);
+    registry.loket = engine::Ref<Interactable_Loket>(&loket);
+    auto& save = world.CreateObject("Save").AddComponent<SaveManager>();
+    // A new game's first skins; a later load (a sign-in that arrives late) equips them again.
+    save.loaded_skinLoket = "skin_loket_genteng";
+    save.loaded_skinGerbang = "skin_gapura_bata";
+    for (int load = 0; load < 2; ++load) {
+        save.LoadedData();
+        Frames(1);
+        ASSERT_EQ(loket.GetSkinLoket(), SkinData("skin_loket_genteng"));
+        ASSERT_EQ(loket.GetSkinGerbang(), SkinData("skin_gapura_bata"));
+        EXPECT_EQ(loket.GetSkinLoket()->skinType, SKIN_TYPE::LOKET);
+        EXPECT_EQ(loket.GetSkinGerbang()->skinType, SKIN_TYPE::GERBANG_KUBURAN);
+        EXPECT_EQ(kiosk.Object().Children().size(), 1u);
+        EXPECT_EQ(gate.Object().Children().size(), 1u);
+        EXPECT_EQ(PlayerInventory::GetItemAmount(loket.GetSkinLoket()), 0);
+        EXPECT_EQ(PlayerInventory::GetItemAmount(loket.GetSkinGerbang()), 0);
+        // The plainest desk and gate add nothing to a burial's fee; there is no flower stall here.
+        EXPECT_EQ(registry.GetKuburanSkinValue().amount, 0);
+    }
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(RegistryTest, ADugGraveIsReadyForACustomerOnlyUnbookedInABoughtPlotWithAF
     EXPECT_EQ(KuburanClass::BookLahatToFuneral(nullptr), free);
 }
 
-TEST_F(RegistryTest, TheStartingPlotIsUnlockedAndALoadLocksOrUnlocksOnlyThePlotsItHolds) {
+TEST_F(RegistryTest, TheStartingPlotIsUnlockedAndALoadGivesThePlotsItLacksTheirNewState) {
     LahanChunk& starting = Plot(0, 0, 0);
     LahanChunk& second = Plot(1, 0, 0);
     Registry({&starting, &second});
@@ -163,9 +163,14 @@ TEST_F(RegistryTest, TheStartingPlotIsUnlockedAndALoadLocksOrUnlocksOnlyThePlots
     save.LoadedData();
     EXPECT_TRUE(starting.isUnlocked);
     EXPECT_TRUE(second.isUnlocked);
+    // A plot the saved game does not hold is as a new game has it: the second one locked again.
     save.loaded_lahanStatus = {{0, false}, {7, true}};
     save.LoadedData();
     EXPECT_FALSE(starting.isUnlocked);
+    EXPECT_FALSE(second.isUnlocked);
+    save.loaded_lahanStatus = {};
+    save.LoadedData();
+    EXPECT_TRUE(starting.isUnlocked);
     EXPECT_EQ(KuburanClass::GetKavlingUnlockedAmount(), 1);
 }
 

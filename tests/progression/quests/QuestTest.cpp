@@ -15,6 +15,7 @@
 #include "progression/quests/QuestClass.h"
 #include "progression/quests/QuestDatabase.h"
 #include "progression/quests/QuestManager.h"
+#include "services/save/GPGS_SaveGame.h"
 #include "services/save/SaveManager.h"
 #include "services/save/SaveTypes.h"
 
@@ -46,6 +47,10 @@ protected:
         database.questManager = engine::Ref<Quest::QuestManager>(manager);
         for (const QuestDataSO* quest : quests) database.allQuestData.emplace_back(quest);
         save = &root.AddComponent<SaveManager>();
+        root.AddComponent<GPGS_SaveGame>();
+        // The requests are heard here, not by the save manager.
+        installed.Reset();
+        installed = TRSave::Install(saves);
         takenSub =
             QuestClass::OnQuestTaken.Subscribe([this](const QuestDataSO* q) { taken.push_back(q->questID); });
         completedSub = QuestClass::OnQuestCompleted.Subscribe(

@@ -7,6 +7,7 @@
 #include "foundation/core/economy/StringFormatClass.h"
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/feedback/SfxManager.h"
+#include "foundation/core/feedback/TRIcon.h"
 #include "foundation/ui/TRPopUp.h"
 
 namespace TamrokCode {
@@ -68,6 +69,16 @@ bool RewardClass::GetReward(const RewardData& reward, bool isShowPopUp) {
         TRSFX::PlaySFXReward();
     }
     return granted;
+}
+
+std::string RewardClass::GetRewardIcon(const RewardData& reward) {
+    if (reward.isCurrency()) return TRIcon::GetCurrencyIcon(reward.currencyReward);
+    if (reward.isItem() && reward.itemReward) return TRIcon::GetItemIcon(*reward.itemReward);
+    return {};
+}
+
+std::string RewardClass::GetRewardIconStyle(const RewardData& reward) {
+    return reward.isCurrency() ? TRIcon::GetCurrencyIconStyle(reward.currencyReward) : "icon";
 }
 
 int RewardClass::GetRewardAmount(const RewardData& reward) {

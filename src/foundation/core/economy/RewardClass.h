@@ -27,6 +27,10 @@ public:
     static int GetRewardAmount(const RewardData& reward);
     /// The money text of a money reward, the item's name of an item reward, else empty.
     static std::string GetRewardName(const RewardData& reward);
+    /// The icon glyph of the reward: its currency's, or its item's; empty for no reward.
+    static std::string GetRewardIcon(const RewardData& reward);
+    /// The theme style that colours that glyph.
+    static std::string GetRewardIconStyle(const RewardData& reward);
 
 private:
     static bool Grant(const RewardData& reward, bool logsOutcome);

@@ -7,11 +7,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/dialogue/DialogueTreeController.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/core/WorldLocal.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "foundation/ui/UIGuideDistance.h"
 #include "player/CharacterInputs.h"
 #include "player/Player_Action.h"
 #include "player/Player_Animation.h"
@@ -30,6 +32,7 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
         .Field("playerFollowCam", &Self::playerFollowCam)
         .Field("animator", &Self::animator)
         .Field("playerInput", &Self::playerInput)
+        .Field("questUIGuideDistance", &Self::questUIGuideDistance)
         .Field("cameraFokusFace", &Self::cameraFokusFace)
         .Field("baseCameraLookSensitivity", &Self::baseCameraLookSensitivity)
         .Field("isControlledByScript", &Self::isControlledByScript)
@@ -99,6 +102,11 @@ void PlayerManager::OnStart() {
         FollowInputMode(true);
     });
     modes_ += PlayerInputClass::OnPlayerWhileAction.Subscribe([this] { FollowInputMode(false); });
+    using engine::dialogue::DialogueTreeController;
+    modes_ += DialogueTreeController::OnAnyDialogueStarted.Subscribe(
+        [this](DialogueTreeController&) { DialogueStarted(); });
+    modes_ += DialogueTreeController::OnAnyDialogueFinished.Subscribe(
+        [this](DialogueTreeController&, bool) { DialogueFinished(); });
 }
 
 void PlayerManager::FollowInputMode(bool freeCursor) {

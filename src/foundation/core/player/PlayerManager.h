@@ -11,6 +11,10 @@ namespace engine::animation {
 class Animator;
 }
 
+namespace TamrokCode {
+class UIGuideDistance;
+}
+
 namespace TamrokCode::Player {
 
 class CharacterInputs;
@@ -82,6 +86,9 @@ public:
     engine::Ref<CharacterInputs> playerInput;
     engine::Ref<Player_Animation> anim;
     engine::Ref<Player_Action> action;
+    /// The guide arrow of the quest givers; it is the keeper's one arrow, which also guides the coffin
+    /// he carries.
+    engine::Ref<UIGuideDistance> questUIGuideDistance;
     engine::Ref<engine::SceneObject> cameraFokusFace;
     float baseCameraLookSensitivity = 2;
     /// A scripted action has taken control.

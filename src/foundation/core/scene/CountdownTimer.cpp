@@ -55,6 +55,14 @@ void CountdownTimer::FinishCountdown() {
         if (ProgressDisplay* bar = finishedBar.Get()) bar->Object().SetActive(false);
 }
 
+void CountdownTimer::StopCountdown() {
+    if (!isCounting) return;
+    isCounting = false;
+    countdownTime = 0;
+    onCountdownFinished = {};
+    if (ProgressDisplay* bar = uIProgressBar.Get(); bar && isShowProgressUI) bar->Object().SetActive(false);
+}
+
 void CountdownTimer::Set5SecondsToCompleted() {
     if (isCounting) countdownTime = kShortenedSeconds;
 }

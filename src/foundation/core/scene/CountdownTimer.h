@@ -29,6 +29,8 @@ public:
                         std::function<void()> callbackFinished);
     /// Ends the running countdown at once, with its callback; nothing on an idle timer.
     void FinishCountdown();
+    /// Ends the running countdown without its callback and hides its bar; nothing on an idle timer.
+    void StopCountdown();
     /// While counting, leaves 5 seconds to run.
     void Set5SecondsToCompleted();
     /// Remaining over base while counting, else 0.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the achievement manager, its database and panels.
+void RegisterAchievementTypes();
+
+}  // namespace TamrokCode

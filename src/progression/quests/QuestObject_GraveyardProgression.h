@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace TamrokCode {
+class QuestDataSO;
+}
+
+namespace TamrokCode::Quest {
+
+/// What of the graveyard a quest counts.
+enum class GRAVEYARD_COUNT {
+    UNLOCKED_LAHAT = 0,
+    DIGGED_LAHAT = 1,
+    UNLOCKED_PALLBEARER = 2,
+    UNLOCKED_KAVLING = 3
+};
+
+inline engine::EnumInfo DescribeEnum(GRAVEYARD_COUNT*) {
+    return {
+        "GRAVEYARD_COUNT",
+        {{"UNLOCKED_LAHAT", 0}, {"DIGGED_LAHAT", 1}, {"UNLOCKED_PALLBEARER", 2}, {"UNLOCKED_KAVLING", 3}}};
+}
+
+/// Keeps one quest's progress, while it is active, at least at a count of the graveyard as it stands:
+/// the unlocked graves, the graves dug (empty, filled or covered), the bought pallbearer bases or the
+/// bought plots. It looks when the quest is taken, after every load and whenever the graveyard
+/// changes, so no order of play or restart leaves the quest behind what was already done.
+class QuestObject_GraveyardProgression : public engine::Component {
+public:
+    static void Describe(engine::Schema<QuestObject_GraveyardProgression>& schema);
+    void OnStart() override;
+
+    /// The count now.
+    int Count() const;
+    /// Adds what the quest lacks of the count.
+    void CheckProgression();
+
+    engine::AssetRef<TamrokCode::QuestDataSO> QuestDataSO;
+    GRAVEYARD_COUNT count = GRAVEYARD_COUNT::UNLOCKED_LAHAT;
+
+private:
+    engine::Subscriptions subscriptions_;
+};
+
+}  // namespace TamrokCode::Quest

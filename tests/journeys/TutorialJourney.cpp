@@ -1,0 +1,349 @@
+// A new keeper follows the tutorial by what the game shows him: the task at the top left says what to
+// do, the arrow over his head points where, and Mbah Darmo explains it; he talks to Darmo, opens and
+// digs a grave, receives a guest, carries the coffin and covers it, reports back, opens and digs a
+// second grave, and claims every reward from the quest list, the diamonds of which reach the first
+// achievement. Options are picked by number key and by pointer. The same again with a restart after
+// every step and one with the coffin on his head: it still finishes, and nothing pays twice.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/dialogue/DialoguePanel.h"
+#include "foundation/ui/UIGuideDistance.h"
+#include "graveyard/graves/Interactable_Lahat.h"
+#include "graveyard/hearse/MobilJenazah.h"
+#include "journeys/Journey.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/quests/QuestManager.h"
+#include "progression/quests/QuestStatus.h"
+#include "progression/ui/UICurrentTaskTracker.h"
+#include "progression/ui/UIQuestItem.h"
+
+namespace journeys {
+namespace {
+
+constexpr const char* kFirstGrave = "Plot1/Grave1";
+constexpr const char* kSecondGrave = "Plot1/Grave2";
+constexpr const char* kQuestRows = "Feedback/Panels/QuestPanel/Card/List/View/Rows";
+constexpr const char* kOptions = "Dialogue/Card/Speech/Options";
+
+/// How an answer is picked: its number key, or a click on its button.
+enum class Pick { Key, Pointer };
+
+/// The steps of the tutorial on a journey's pilot; `stage` marks a stage of the journey.
+class Tutorial {
+public:
+    Tutorial(pilot::Pilot& game, std::function<void(const std::string&)> stage, bool restarts)
+        : pilot(&game), Stage(std::move(stage)), restarts_(restarts) {}
+
+    void Start() {
+        pilot->Until([&] { return Has("InsertPlayerName/Card/Field"); }, 5, "the name card");
+        pilot->Wait(0.5);
+        pilot->Type("Sari");
+        pilot->Click("InsertPlayerName/Card/Ok");
+        // The task shows two seconds after the game is loaded.
+        pilot->Wait(2.5);
+    }
+
+    engine::World& World() const { return pilot->Game().GetWorld(); }
+    int Coins() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
+    int Diamonds() const { return pilot->Read("CurrencyManager.diamond").get<int>(); }
+    bool Booked(const std::string& grave) const {
+        return pilot->Read(grave + ":Interactable_Lahat.isBooked").get<bool>();
+    }
+    std::string State(const std::string& grave) const {
+        return pilot->Read(grave + ":Interactable_Lahat.state").get<std::string>();
+    }
+
+    /// The quest the task on the heads-up display shows, or "".
+    std::string Task() const {
+        engine::SceneObject* task = World().Find("Hud/Quests/Left/Task");
+        auto* tracker = task ? task->GetComponent<TamrokCode::UICurrentTaskTracker>() : nullptr;
+        return tracker && tracker->currentQuestStatus ? tracker->currentQuestStatus->questID : std::string();
+    }
+    /// What the arrow over the keeper points at, when it shows.
+    std::string Arrow() const {
+        if (!Has("Player/Guide")) return {};
+        auto target = pilot->Read("Player/Guide:UIGuideDistance.targetTransform");
+        return target.is_string() ? target.get<std::string>() : std::string();
+    }
+    void ExpectTask(const std::string& quest, const std::string& arrow) {
+        pilot->Until([&] { return Task() == quest; }, 10, "the task " + quest);
+        if (!arrow.empty()) pilot->Until([&] { return Arrow() == arrow; }, 5, "the arrow on " + arrow);
+    }
+    const TamrokCode::Quest::QuestStatus* Status(const std::string& quest) const {
+        engine::SceneObject* graveyard = World().Find("Graveyard");
+        for (const auto& status : graveyard->GetComponent<TamrokCode::Quest::QuestManager>()->allQuest)
+            if (status->questID == quest) return status.get();
+        return nullptr;
+    }
+    void UntilCompleted(const std::string& quest, double seconds) {
+        pilot->Until([&] { return Status(quest)->isCompleted; }, seconds, quest + " completed");
+    }
+
+    /// Presses the interface element `object` with the pointer where it is on screen.
+    void Press(engine::SceneObject& object) {
+        engine::Vec2 at;
+        std::string reason;
+        ASSERT_TRUE(pilot->Game().Ui().Locate(object, at, reason)) << reason;
+        pilot->PointAt(at);
+        pilot->Press("Left");
+    }
+
+    /// Opens the quest list (J), claims the quest's reward and checks that exactly it was paid.
+    void Claim(const std::string& quest, int coins, int diamonds) {
+        pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+        pilot->Wait(0.3);
+        pilot->Press("J");
+        pilot->Until([&] { return Has(kQuestRows); }, 3, "the quest list");
+        pilot->Wait(0.4);
+        Stage("claim-" + quest);
+        engine::SceneObject* claim = nullptr;
+        for (engine::SceneObject* row : World().Find(kQuestRows)->Children()) {
+            auto* item = row->GetComponent<TamrokCode::UIQuestItem>();
+            if (item && item->questStatus && item->questStatus->questID == quest)
+                claim = row->Find("Progress/Claim");
+        }
+        ASSERT_NE(claim, nullptr) << quest << " is not listed";
+        const int beforeCoins = Coins(), beforeDiamonds = Diamonds();
+        Press(*claim);
+        pilot->Wait(0.5);
+        EXPECT_TRUE(Status(quest)->isClaimed) << quest;
+        EXPECT_EQ(Coins() - beforeCoins, coins) << quest;
+        EXPECT_EQ(Diamonds() - beforeDiamonds, diamonds) << quest;
+        // The reward card, and an achievement's pop-up, leave by themselves; Escape closes the list.
+        pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+        pilot->Wait(2.8);
+        for (int tries = 0; tries < 3 && Has("Feedback/Panels/QuestPanel"); ++tries) {
+            pilot->Press("Escape");
+            pilot->Wait(0.4);
+        }
+        ASSERT_FALSE(Has("Feedback/Panels/QuestPanel"));
+    }
+
+    /// Talks to Mbah Darmo to the end, answering each choice with the next of `picks`: `answers[i]`
+    /// (1 first) by `picks[i]`.
+    void Talk(const std::vector<int>& answers, const std::vector<Pick>& picks) {
+        Face("Darmo");
+        pilot->Press("E");
+        pilot->Until([&] { return Has("Dialogue/Card"); }, 3, "the dialogue");
+        size_t answered = 0;
+        for (int step = 0; step < 80 && Has("Dialogue/Card"); ++step) {
+            pilot->Wait(0.4);
+            if (!Has(std::string(kOptions) + "/Option1")) {
+                if (step == 2) Stage("dialogue");
+                pilot->Press("Space");
+                continue;
+            }
+            ASSERT_LT(answered, answers.size()) << "more choices than answers";
+            Stage("choice" + std::to_string(answered + 1));
+            const std::string option = std::string(kOptions) + "/Option" + std::to_string(answers[answered]);
+            if (picks[answered] == Pick::Key)
+                pilot->Press(std::to_string(answers[answered]));
+            else
+                pilot->Click(option);
+            ++answered;
+        }
+        EXPECT_EQ(answered, answers.size());
+        ASSERT_FALSE(Has("Dialogue/Card"));
+        pilot->Wait(0.5);
+    }
+
+    /// Taps round the soil until the grave is dug.
+    void Dig(const std::string& grave) {
+        for (int round = 0; round < 12 && State(grave) != "DIGGED_EMPTY"; ++round)
+            for (int tap = 1; tap <= 5 && State(grave) != "DIGGED_EMPTY"; ++tap)
+                pilot->Click(grave + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
+        pilot->Wait(1.5);
+        ASSERT_EQ(State(grave), "DIGGED_EMPTY");
+    }
+    void Open(const std::string& grave) {
+        Face(grave);
+        pilot->Press("E");
+        pilot->Wait(0.6);
+        pilot->Click("Feedback/Panels/BuyDirect/Card/Buy");
+        pilot->Wait(0.5);
+        ASSERT_EQ(State(grave), "FLAT");
+    }
+
+    engine::SceneObject* ParkedHearse(const std::string& grave) const {
+        engine::SceneObject* hearses = World().Find("Hearses");
+        for (engine::SceneObject* child : hearses->Children()) {
+            auto* hearse = child->GetComponent<TamrokCode::MobilJenazah>();
+            if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() &&
+                &hearse->lahatTujuan.Get()->Object() == World().Find(grave))
+                return child;
+        }
+        return nullptr;
+    }
+    void Receive(const std::string& grave) {
+        Face("Loket");
+        pilot->Press("E");
+        pilot->Until([&] { return Has("Feedback/Panels/ReceptionPanel/Card/Body/Customer/Bubble"); }, 30,
+                     "a customer at the counter");
+        pilot->Wait(0.5);
+        Stage("reception");
+        pilot->Click("Feedback/Panels/ReceptionPanel/Card/Choice/Accept");
+        pilot->Wait(0.5);
+        ASSERT_EQ(pilot->Read(grave + ":Interactable_Lahat.isBooked"), true);
+        if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
+        pilot->Wait(0.5);
+    }
+    void TakeCoffin(const std::string& grave) {
+        pilot->Until([&] { return ParkedHearse(grave) != nullptr; }, 60, "the hearse parked");
+        engine::SceneObject* hearse = ParkedHearse(grave);
+        pilot->Walk(hearse->Position(), "the hearse", 3.2f);
+        pilot->Look(hearse->Position() + engine::Vec3(0, 1, 0), 1.0f);
+        pilot->Press("E");
+        pilot->Wait(1);
+        ASSERT_EQ(pilot->Read("Player_JenazahHandler.isHoldingJenazah"), true);
+    }
+    void LowerAndCover(const std::string& grave) {
+        Face(grave);
+        pilot->Press("E");
+        pilot->Wait(1);
+        ASSERT_EQ(State(grave), "DIGGED_FILLED");
+        // Once the coffin is down the arrow points to the grave for the covering.
+        pilot->Until([&] { return Arrow() == "Quests/FirstBurial"; }, 2, "the arrow back on the grave");
+        pilot->Press("E");
+        pilot->Wait(0.8);
+        for (int clump = 1; clump <= 6 && State(grave) != "ACTIVE_FILLED"; ++clump)
+            pilot->Drag(grave + "/Soil/DigObject/Clump" + std::to_string(clump),
+                        grave + "/Soil/DigObject/Hole");
+        pilot->Wait(0.5);
+        ASSERT_EQ(State(grave), "ACTIVE_FILLED");
+    }
+
+    /// With restarts: quits and starts again on the same data folder, and checks that the start paid
+    /// nothing and the task is where it was.
+    void Step(const std::string& name) {
+        Stage(name);
+        if (!restarts_) return;
+        const int coins = Coins(), diamonds = Diamonds();
+        const std::string task = Task();
+        const int claimed = Achievements().ClaimedCount();
+        // A save asked for by the last change is written at the end of its frame.
+        pilot->Wait(0.2);
+        pilot->Restart();
+        pilot->Wait(3);
+        EXPECT_FALSE(Has("InsertPlayerName/Card")) << "the name is kept";
+        EXPECT_EQ(Coins(), coins) << "after " << name;
+        EXPECT_EQ(Diamonds(), diamonds) << "after " << name;
+        EXPECT_EQ(Achievements().ClaimedCount(), claimed) << "after " << name;
+        if (!task.empty()) pilot->Until([&] { return Task() == task; }, 5, "the task " + task + " again");
+    }
+    const TamrokCode::AchievementManager& Achievements() const {
+        return *World().Find("Quests")->GetComponent<TamrokCode::AchievementManager>();
+    }
+
+    /// The whole tutorial to the second grave; `coffinRestart` quits once with the coffin on his head.
+    void Play(bool coffinRestart) {
+        ExpectTask("quest_meet_darmo", "Darmo/MeetQuest");
+        Stage("task-darmo");
+        Talk({2, 1}, {Pick::Key, Pick::Pointer});
+        UntilCompleted("quest_meet_darmo", 3);
+        Claim("quest_meet_darmo", 1000, 0);
+        Step("met-darmo");
+
+        ExpectTask("quest_dig_grave", "Quests/DigGrave");
+        Open(kFirstGrave);
+        pilot->Press("E");
+        pilot->Wait(0.8);
+        Stage("dig");
+        Dig(kFirstGrave);
+        UntilCompleted("quest_dig_grave", 3);
+        Claim("quest_dig_grave", 0, 2);
+        Step("dug");
+
+        ExpectTask("quest_receive_guest", "Quests/ReceiveGuest");
+        Receive(kFirstGrave);
+        UntilCompleted("quest_receive_guest", 3);
+        Claim("quest_receive_guest", 2000, 0);
+        Step("received");
+
+        ExpectTask("quest_first_burial", "Quests/FirstBurial");
+        // A restart sends the booked hearse away; as the task says, the next guest is received then.
+        if (!Booked(kFirstGrave)) Receive(kFirstGrave);
+        TakeCoffin(kFirstGrave);
+        // Carrying, the arrow points to the booked grave.
+        EXPECT_EQ(Arrow(), kFirstGrave);
+        Stage("carry");
+        if (coffinRestart) {
+            Step("carrying");
+            // The coffin went with the quit; the grave waits dug for the next guest.
+            EXPECT_EQ(State(kFirstGrave), "DIGGED_EMPTY");
+            EXPECT_EQ(Task(), "quest_first_burial");
+            Receive(kFirstGrave);
+            TakeCoffin(kFirstGrave);
+        }
+        const int beforeFee = Coins();
+        LowerAndCover(kFirstGrave);
+        Stage("covered");
+        EXPECT_GE(Coins() - beforeFee, 10000);
+        UntilCompleted("quest_first_burial", 3);
+        Claim("quest_first_burial", 0, 3);
+        Step("buried");
+
+        ExpectTask("quest_darmo_again", "Darmo/AgainQuest");
+        Talk({1}, {Pick::Key});
+        UntilCompleted("quest_darmo_again", 3);
+        Claim("quest_darmo_again", 2500, 0);
+        Step("reported");
+
+        ExpectTask("quest_second_grave", "Quests/SecondGrave");
+        Open(kSecondGrave);
+        UntilCompleted("quest_second_grave", 3);
+        Claim("quest_second_grave", 2000, 0);
+        Step("second-opened");
+
+        ExpectTask("quest_dig_second_grave", "Quests/DigSecondGrave");
+        Face(kSecondGrave);
+        pilot->Press("E");
+        pilot->Wait(0.8);
+        Dig(kSecondGrave);
+        UntilCompleted("quest_dig_second_grave", 3);
+        // The ten diamonds of the tutorial reach the first achievement, whose pop-up pays it at once.
+        Claim("quest_dig_second_grave", 5000, 5);
+        EXPECT_EQ(Achievements().ClaimedCount(), 1);
+        Step("second-dug");
+
+        ExpectTask("quest_receive_customers", "Quests/ReceiveCustomers");
+        Stage("next");
+        EXPECT_EQ(Diamonds(), 5 + 2 + 3 + 5);
+        EXPECT_EQ(Achievements().ClaimedCount(), 1);
+    }
+
+private:
+    bool Has(const std::string& object) const {
+        try {
+            return pilot->Read(object + ":active").get<bool>();
+        } catch (const ::pilot::PilotFailure&) {
+            return false;
+        }
+    }
+    void Face(const std::string& object) { journeys::Face(*pilot, object); }
+
+    pilot::Pilot* pilot;
+    std::function<void(const std::string&)> Stage;
+    bool restarts_ = false;
+};
+
+TEST_F(Journey, Tutorial) {
+    Begin("gameplay");
+    Tutorial tutorial(
+        *pilot, [this](const std::string& name) { Stage(name); }, false);
+    tutorial.Start();
+    tutorial.Play(false);
+}
+
+TEST_F(Journey, TutorialRestarts) {
+    Begin("gameplay");
+    Tutorial tutorial(
+        *pilot, [this](const std::string& name) { Stage(name); }, true);
+    tutorial.Start();
+    tutorial.Play(true);
+}
+
+}  // namespace
+}  // namespace journeys
