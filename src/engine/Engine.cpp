@@ -103,6 +103,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
     if (g_engine == this) g_engine = nullptr;
+    if (games_ && world_) {
+        // A save asked for in the last frames is still on its way to the account: let it land.
+        World::DestructionHold hold(*world_);
+        games_->Settle();
+    }
     // The world goes first: its components unregister from the renderer as they are destroyed.
     content_.reset();
     navigation_.reset();  // before the world, whose agent step it unhooks

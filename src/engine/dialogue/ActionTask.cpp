@@ -198,6 +198,12 @@ void SetVariable::Describe(Schema<SetVariable>& schema) {
 
 void SetVariable::Validate(std::vector<std::string>& causes) const {
     if (name.empty()) causes.push_back("name: missing: name the variable to set");
+    BlackboardVariable value = *this;
+    value.InferKind();
+    if (value.kind == VariableKind::NONE)
+        causes.push_back(
+            "kind: missing: a value of false, 0 or \"\" is only read with its kind (BOOL, NUMBER "
+            "or TEXT)");
 }
 
 void SetVariable::OnExecute(GraphContext& context, std::function<void(bool)> end) const {

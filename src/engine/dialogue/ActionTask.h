@@ -46,7 +46,7 @@ public:
 };
 
 /// Sets a variable of the owner's blackboard: its fields are a variable's ("name", then "flag",
-/// "number", "text" or "localized").
+/// "number", "text" or "localized"; "kind" too for false, 0 or "").
 class SetVariable : public ActionTask, public BlackboardVariable {
 public:
     static void Describe(Schema<SetVariable>& schema);

@@ -17,7 +17,8 @@ inline EnumInfo DescribeEnum(VariableKind*) {
 }
 
 /// One named value of a blackboard. In content the kind may be left out: it is the one whose value
-/// is given ("flag", "number", "text" or "localized").
+/// is given ("flag", "number", "text" or "localized"). A value of false, 0 or "" cannot be told from
+/// none, so such a value needs its kind; without it the variable has no value.
 struct BlackboardVariable {
     static void Describe(Schema<BlackboardVariable>& schema);
 

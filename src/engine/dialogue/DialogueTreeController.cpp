@@ -1,5 +1,7 @@
 #include "engine/dialogue/DialogueTreeController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/dialogue/Blackboard.h"
 #include "engine/dialogue/DialogueActor.h"
@@ -122,10 +124,15 @@ void DialogueRun::RequestMultipleChoice(DialogueActor* actor, std::vector<Dialog
         return Fail("nothing shows the choice (no dialogue panel in the scene)");
     MultipleChoiceRequest request;
     if (actor) request.actor = actor;
+    std::vector<int> offered;
+    for (const DialogueOption& option : options) offered.push_back(option.index);
     request.options = std::move(options);
     request.availableTime = availableTime;
     request.showLastStatement = showLastStatement;
-    request.SelectOption = Guard<int>(std::move(select));
+    // An option left out (its condition failed) or never there leads nowhere: the choice still waits.
+    request.SelectOption = Guard<int>([offered = std::move(offered), select = std::move(select)](int index) {
+        if (std::find(offered.begin(), offered.end(), index) != offered.end()) select(index);
+    });
     request.TimeOut = Guard([this] { Stop(false); });
     DialogueRequests::OnMultipleChoiceRequest.Raise(request);
 }

@@ -48,8 +48,8 @@ public:
     void Stop(bool success);
     /// Logs `error` against the current node and ends the dialogue with failure.
     void Fail(const std::string& error);
-    /// Offers `options`; `select` runs with the chosen option's index. Without a listener, or when the
-    /// time runs out, the dialogue ends with failure.
+    /// Offers `options`; `select` runs with the chosen option's index, and an index not among them is
+    /// ignored. Without a listener, or when the time runs out, the dialogue ends with failure.
     void RequestMultipleChoice(DialogueActor* actor, std::vector<DialogueOption> options, float availableTime,
                                bool showLastStatement, std::function<void(int)> select);
 

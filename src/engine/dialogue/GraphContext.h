@@ -35,8 +35,8 @@ struct DialogueOption {
     int index = 0;
 };
 
-/// Options to offer; the panel calls `SelectOption` with the chosen option's index, or, when
-/// `availableTime` (seconds, 0: no limit) runs out, `TimeOut`.
+/// Options to offer; the panel calls `SelectOption` with the chosen option's index (an index not
+/// offered does nothing), or, when `availableTime` (seconds, 0: no limit) runs out, `TimeOut`.
 struct MultipleChoiceRequest {
     Ref<DialogueActor> actor;
     std::vector<DialogueOption> options;

@@ -130,7 +130,12 @@ void GamesService::SetCurrent(GamesService* service) {
 }
 
 void GamesService::SignIn(SignInMode mode, SignInDone done) {
-    auto finish = [this, done](const SignInResult& result) -> std::function<void()> {
+    auto finish = [this, done](SignInResult result) -> std::function<void()> {
+        // A sign-in names its account; storage that names none is damaged, not signed in.
+        if (result.status == Status::Success && result.account.empty()) {
+            log::Error("games service: a sign-in succeeded without naming an account");
+            result.status = Status::InternalError;
+        }
         if (result.status == Status::Success) account_ = result.account;
         return [done, status = result.status] { done(status); };
     };
@@ -226,6 +231,15 @@ void GamesService::Pump(double dt) {
         std::function<void()> deliver = std::move(next->deliver);
         queue_.erase(next);
         Deliver(deliver);
+    }
+}
+
+void GamesService::Settle(int rounds) {
+    for (int round = 0; round < rounds && !queue_.empty(); ++round) {
+        double due = Fault::kNever;
+        for (const Answer& answer : queue_) due = std::min(due, answer.due);
+        if (due == Fault::kNever) return;
+        Pump(std::max(due - clock_, 0.0));
     }
 }
 

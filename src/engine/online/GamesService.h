@@ -151,6 +151,10 @@ public:
     void Pump(double dt);
     /// Requests asked for and not yet answered.
     size_t Pending() const { return queue_.size(); }
+    /// Before the game closes: delivers every answer still to come, waiting out their delays, over up to
+    /// `rounds` pumps, since an answer may ask again (a saved game opened, then committed). Answers held
+    /// for good stay held.
+    void Settle(int rounds = 8);
 
     /// Delay or failure for the next calls of `step`; replaces the fault set for it before.
     void Inject(Step step, Fault fault);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/core.h>
+
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/dialogue/Blackboard.h"
 #include "engine/dialogue/DialogueTreeController.h"
@@ -43,11 +46,17 @@ std::string LocalizedStatement::ToString() const {
 
 bool BlackboardSource::GetCaseSensitivityComparison(CaseSensitivity sensitivity, std::string_view a,
                                                     std::string_view b) {
-    if (sensitivity == CaseSensitivity::SENSITIVE) return a == b;
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    switch (sensitivity) {
+        case CaseSensitivity::SENSITIVE:
+            return a == b;
+        case CaseSensitivity::INSENSITIVE:
+            return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                       return std::tolower(static_cast<unsigned char>(x)) ==
+                              std::tolower(static_cast<unsigned char>(y));
+                   });
+    }
+    throw engine::EngineError(
+        fmt::format("The case sensitivity type [{}] is unknown.", static_cast<int>(sensitivity)));
 }
 
 std::optional<std::string> BlackboardSource::TryEvaluateSelector(std::string_view selector) const {

@@ -47,7 +47,8 @@ public:
     explicit BlackboardSource(const engine::dialogue::Blackboard* blackboard) : blackboard_(blackboard) {}
     /// The text for `selector`; nullopt when this source does not answer it.
     std::optional<std::string> TryEvaluateSelector(std::string_view selector) const;
-    /// Whether two selectors name the same variable under `sensitivity`.
+    /// Whether two selectors name the same variable under `sensitivity`; throws EngineError for a
+    /// setting that is neither.
     static bool GetCaseSensitivityComparison(CaseSensitivity sensitivity, std::string_view a,
                                              std::string_view b);
 

@@ -317,7 +317,10 @@ bool GPGS_SaveGame::DeserializeGameData(const online::Bytes& bytes) {
         engine::log::Error("the account's saved game is not a document: {}", error);
         return false;
     }
-    const auto seconds = (loadedData.lastSaveTimestamp - PlayerSaveData::kUnixEpochTicks) / 10'000'000;
+    // Divided first: the stamp is the file's, and any value must convert without overflow.
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    const int64_t seconds =
+        loadedData.lastSaveTimestamp / kTicksPerSecond - PlayerSaveData::kUnixEpochTicks / kTicksPerSecond;
     engine::log::Info("Last saved at: {}", Stamp(static_cast<std::time_t>(seconds), false));
     return true;
 }

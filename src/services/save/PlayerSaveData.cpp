@@ -581,7 +581,9 @@ bool PlayerSaveData::PopulateFromGameManager() {
 
     const KuburanManager* registry = KuburanManager::TryGetInstance();
     if (!registry) {
-        engine::log::Warn("Kuburan Manager NULL");
+        // Without the registry no grave can be read: a document without them would lose every one.
+        engine::log::Error("Error KUBURAN MANAGER: the scene has no graveyard registry");
+        complete = false;
     } else {
         Guarded(complete, "Error KUBURAN MANAGER: ", [&] {
             allLahanStatus.clear();

@@ -48,8 +48,8 @@ struct PlayerSaveData {
     int64_t lastSaveTimestamp = 0;
 
     /// Fills this new document from the running managers. A manager that is missing leaves its keys
-    /// empty with a warning; a step that fails is logged and makes the filling fail: false, and the
-    /// document must not be stored, since it would lose what that step left out.
+    /// empty with a warning; a step that fails, or a missing graveyard registry, is logged and makes the
+    /// filling fail: false, and the document must not be stored, since it would lose what was left out.
     bool PopulateFromGameManager();
     /// Hands this loaded document to the save manager and completes the load. Records that name items,
     /// skins or quests the game does not know are checked first: an unknown item or quest costs only its

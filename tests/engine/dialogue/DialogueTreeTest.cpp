@@ -70,6 +70,18 @@ TEST_F(DialogueTest, AnswersThatComeAfterTheDialogueMovedOnDoNothing) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
+TEST_F(DialogueTest, AnAnswerWithAnOptionTheChoiceDidNotOfferLeadsNowhere) {
+    Start(Tree(kBranching));
+    Read();
+    auto select = choice.SelectOption;
+    select(2);  // the secret waits for a visit and was left out
+    select(7);
+    EXPECT_EQ(lines.size(), 1u) << "the branch of a hidden option was entered";
+    EXPECT_EQ(controller->CurrentNodeId(), "ask");
+    select(0);
+    EXPECT_EQ(lines.back(), "Dig here.");
+}
+
 TEST_F(DialogueTest, AChoiceWhoseEveryConditionFailsEndsTheDialogueWithFailure) {
     const auto& tree = Tree(R"({"nodes": [
       {"MultipleChoiceNode": {"id": "ask", "next": ["", ""], "availableChoices": [
@@ -160,6 +172,8 @@ TEST(DialogueTreeContent, MistakesAreRefusedAtLoadWithTheirPlace) {
             {"CallOperation": {"call": "Blackboard.SetNumber", "args": ["x", "many"]}}]}}]})",
          "args/1: \"many\" is not a number"},
         {R"({"nodes": [{"ConditionNode": {"id": "a"}}]})", "/nodes/0/ConditionNode/condition: empty"},
+        {R"({"nodes": [{"ActionNode": {"id": "a", "actions": [{"SetVariable": {"name": "met", "flag": false}}]}}]})",
+         "/nodes/0/ActionNode/actions/0/SetVariable/kind: missing"},
         {R"({"start": "z", "nodes": [{"FinishNode": {"id": "a"}}]})", "/start: no node has the id \"z\""},
     };
     for (const Case& c : cases) {

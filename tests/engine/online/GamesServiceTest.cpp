@@ -1,5 +1,6 @@
 #include "engine/online/GamesService.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +209,20 @@ TEST_F(GamesServiceTest, SavedGamesBelongToTheAccountAndAreSharedByItsDevices) {
     EXPECT_EQ(Read(*sari, Open(*sari).second).second, "");
 }
 
+TEST_F(GamesServiceTest, ASaveOnItsWayWhenTheGameClosesStillLands) {
+    auto sari = Device("device1", "sari");
+    ASSERT_EQ(SignIn(*sari, SignInMode::Manual), Status::Success);
+    sari->Inject(Step::Commit, {.delay = 2});
+    // Opened, then committed from the answer: the closing game never pumps a frame for either.
+    sari->SavedGames()->Open("PlayerData", [&](Status, const SavedGame& game) {
+        sari->SavedGames()->Commit(game, ToBytes("{\"tr\":7}"), {}, [](Status, const SavedGame&) {});
+    });
+    sari->Settle();
+    EXPECT_EQ(sari->Pending(), 0u);
+    sari->ClearFaults();
+    EXPECT_EQ(Read(*sari, Open(*sari).second).second, "{\"tr\":7}");
+}
+
 TEST_F(GamesServiceTest, NamesAndDataAreStoredAsGiven) {
     auto service = Device("device1", "o'brien\"; DROP TABLE accounts; --");
     ASSERT_EQ(SignIn(*service, SignInMode::Manual), Status::Success);
@@ -295,6 +310,20 @@ TEST_F(GamesServiceTest, ADamagedFileFailsEveryRequestWithoutCrashing) {
     auto service = Device("device1");
     EXPECT_EQ(SignIn(*service, SignInMode::Silent), Status::InternalError);
     EXPECT_EQ(SignIn(*service, SignInMode::Manual), Status::InternalError);
+}
+
+TEST_F(GamesServiceTest, AKeptSignInThatNamesNoAccountIsNotASignIn) {
+    {
+        auto kept = Device("device1");
+        ASSERT_EQ(SignIn(*kept, SignInMode::Manual), Status::Success);
+        ASSERT_TRUE(kept->KeepSignedIn());
+    }
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("UPDATE places SET account = ''");
+    auto service = Device("device1");
+    EXPECT_EQ(SignIn(*service, SignInMode::Silent), Status::InternalError);
+    EXPECT_FALSE(service->IsSignedIn());
+    EXPECT_EQ(SignIn(*service, SignInMode::Manual), Status::Success) << "the player can still sign in";
+    EXPECT_EQ(service->AccountName(), "sari");
 }
 
 TEST_F(GamesServiceTest, GamesCommittingToOneFileAtOnceEachLandWhole) {

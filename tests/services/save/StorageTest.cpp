@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -161,13 +162,22 @@ TEST_F(StorageTest, ADocumentWhoseFillingFailedIsNeverWritten) {
     save->SaveAll(true);
     Step(0.2f);
     const std::string earlier = ReadFile(LocalFile());
-    // A plot gone from under the registry: its graves cannot be saved, so nothing is.
-    plots[1]->Object().Destroy();
-    money->AddTR(250);
-    save->SaveAll(true);
-    Step(0.2f);
-    EXPECT_EQ(ReadFile(LocalFile()), earlier);
-    EXPECT_TRUE(Told(NOTIF_TYPE::WARNING, UIText("Save failed")));
+    // A plot gone from under the registry: its graves cannot be saved, so nothing is. Nor when the
+    // registry itself is gone: a document without it would hold no grave at all.
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"a plot gone", [this] { plots[1]->Object().Destroy(); }},
+        {"the registry gone", [this] { registry->Object().Destroy(); }},
+    };
+    for (const auto& [what, lose] : losses) {
+        SCOPED_TRACE(what);
+        lose();
+        money->AddTR(250);
+        save->SaveAll(true);
+        Step(0.2f);
+        EXPECT_EQ(ReadFile(LocalFile()), earlier);
+        EXPECT_TRUE(Told(NOTIF_TYPE::WARNING, UIText("Save failed")));
+        Step(3);
+    }
 }
 
 TEST_F(StorageTest, AProcessKilledWhileSavingLeavesAWholeEarlierOrLaterDocument) {
