@@ -12,9 +12,14 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "graveyard/GraveyardTypes.h"
+#include "graveyard/ui/GraveyardUiTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/customize/CustomizeTypes.h"
 #include "progression/dialogue/DialogueTypes.h"
+#include "progression/inventory/InventoryTypes.h"
+#include "progression/shop/ShopTypes.h"
+#include "progression/skins/SkinTypes.h"
 #include "services/accounts/AccountTypes.h"
 #include "services/save/SaveTypes.h"
 
@@ -33,9 +38,14 @@ void RegisterAllTypes() {
     engine::dialogue::RegisterDialogueTypes();
     TamrokCode::RegisterFoundationTypes();
     TamrokCode::RegisterGraveyardTypes();
+    TamrokCode::RegisterGraveyardUiTypes();
     TamrokCode::Player::RegisterPlayerTypes();
     TamrokCode::RegisterProgressionTypes();
+    TamrokCode::RegisterCustomizeTypes();
     TamrokCode::RegisterDialogueTypes();
+    TamrokCode::RegisterInventoryTypes();
+    TamrokCode::RegisterShopTypes();
+    TamrokCode::RegisterSkinTypes();
     TamrokCode::RegisterSaveTypes();
     TamrokCode::RegisterAccountTypes();
 }

@@ -8,11 +8,14 @@
 #include "player/InputButtonOverride.h"
 #include "player/InputDialogueListener.h"
 #include "player/InputMapsSwitcher.h"
+#include "player/ItemInHandAdjusment.h"
 #include "player/POVSelector.h"
 #include "player/Player_Action.h"
 #include "player/Player_Animation.h"
 #include "player/Player_Interaction.h"
+#include "player/Player_ItemHandler.h"
 #include "player/Player_JenazahHandler.h"
+#include "player/Player_Skin.h"
 #include "player/Player_ThrowRock.h"
 #include "player/PlayingDeviceSelector.h"
 #include "player/ThirdPersonCameraHandler.h"
@@ -44,6 +47,9 @@ void RegisterPlayerTypes() {
     registry.Register<InputButtonOverride>("InputButtonOverride");
     registry.Register<InputDialogueListener>("InputDialogueListener");
     registry.Register<InputMapsSwitcher>("InputMapsSwitcher");
+    registry.Register<Player_Skin>("Player_Skin");
+    registry.Register<Player_ItemHandler>("Player_ItemHandler");
+    registry.Register<ItemInHandAdjusment>("ItemInHandAdjusment");
 }
 
 }  // namespace TamrokCode::Player

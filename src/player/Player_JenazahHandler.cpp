@@ -72,8 +72,9 @@ void Player_JenazahHandler::SetLocomotive(bool holding) {
     if (ThirdPersonController* walker = locomotive.Get()) {
         walker->isCanJump = !holding;
         walker->isCanRun = !holding;
-        // The player's skin brings its own carrying factor once skins are worn; the keeper's is 1.
-        walker->speedMultiplier = holding ? CarrySpeedMultiplier(1) : 1;
+        const PlayerManager* hub = player.Get();
+        const ItemData_Skin* worn = hub ? hub->GetCurrentSkin() : nullptr;
+        walker->speedMultiplier = holding ? CarrySpeedMultiplier(worn ? worn->variable1 : 1) : 1;
     }
 }
 

@@ -103,6 +103,16 @@ struct Keeper {
                            [](const TamrokCode::AINPCFamily* member) { return member->isCoveringBySelf; });
     }
 
+    /// Turns the view to something at a distance, a little to one side, so that the keeper in the
+    /// middle of the view does not stand in front of it.
+    void Watch(engine::Vec3 at) {
+        engine::Vec3 from = World().Find("Player")->Position();
+        engine::Vec3 away(at.x - from.x, 0, at.z - from.z);
+        float distance = glm::length(away);
+        engine::Vec3 aside = distance > 1e-3f ? engine::Vec3(-away.z, 0, away.x) / distance : engine::Vec3(0);
+        pilot->Look(at + aside * (0.2f * distance) + engine::Vec3(0, 1, 0), 0.1f * distance + 0.5f);
+    }
+
     /// Opens the flat grave and taps round the soil until it is dug.
     void Dig() {
         Face(*pilot, kGrave);
@@ -116,17 +126,39 @@ struct Keeper {
         ASSERT_EQ(GraveState(), "DIGGED_EMPTY");
     }
 
+    /// The first hearse waiting in the queue, never answered.
+    MobilJenazah* Queued() const {
+        for (engine::SceneObject* child : World().Find("Hearses")->Children()) {
+            auto* hearse = child->GetComponent<MobilJenazah>();
+            if (hearse && child->ActiveInHierarchy() && hearse->nameState == "MobilJenazahStateNunggu")
+                return hearse;
+        }
+        return nullptr;
+    }
+    static bool Leaving(const engine::Ref<MobilJenazah>& hearse) {
+        return !hearse.Get() || hearse.Get()->nameState.find("Pergi") != std::string::npos;
+    }
+
     /// At the counter until a customer is on the card.
     MobilJenazah* OpenCounter() {
         Face(*pilot, "Loket");
         pilot->Press("E");
         pilot->Until([&] { return Shown() != nullptr; }, 40, "a customer at the counter");
-        pilot->Wait(0.5);
+        pilot->Wait(0.3);
         return Shown();
     }
+    /// Accepts the customer on the card onto the grave. One who leaves fed up before the click lands
+    /// empties the card; the keeper then takes the next one to come.
     void Accept() {
-        pilot->Click(std::string(kPanel) + "/Card/Choice/Accept");
-        pilot->Wait(0.5);
+        for (int attempt = 0; attempt < 3 && !Grave().isBooked; ++attempt) {
+            pilot->Until([&] { return Shown() != nullptr; }, 40, "a customer at the counter");
+            engine::Ref<MobilJenazah> customer = Shown();
+            pilot->Click(std::string(kPanel) + "/Card/Choice/Accept");
+            pilot->Until([&] { return Grave().isBooked || Leaving(customer); }, 2, "the customer accepted");
+            if (!Grave().isBooked) {
+                ASSERT_TRUE(Leaving(customer)) << "the accept was refused";
+            }
+        }
         ASSERT_TRUE(Grave().isBooked);
         pilot->Press("Escape");
     }
@@ -150,8 +182,15 @@ struct Keeper {
         pilot->Press("E");
         pilot->Wait(0.5);
     }
+    /// Lowers the carried coffin into the grave.
+    void Lower() {
+        Face(*pilot, kGrave);
+        pilot->Press("E");
+        pilot->Until([&] { return GraveState() == "DIGGED_FILLED"; }, 2, "the coffin lowered");
+    }
 
-    /// One burial by hand on the dug grave: fee and tip paid, the grave flat and dug again.
+    /// One burial by hand on the dug grave: the fee with the covering, the family's tip once it is
+    /// seated by the covered grave. The grave is left covered, to flatten in its time.
     void BurialByHand() {
         int start = Balance();
         OpenCounter();
@@ -160,28 +199,31 @@ struct Keeper {
         pilot->Until([&] { return ParkedHearse() != nullptr; }, 60, "the hearse parked");
         TakeCoffin(*ParkedHearse());
         ASSERT_TRUE(Holding());
-        Face(*pilot, kGrave);
-        pilot->Press("E");
-        pilot->Wait(1);
-        ASSERT_EQ(GraveState(), "DIGGED_FILLED");
+        Lower();
         CoverByHand();
-        EXPECT_EQ(Balance(), start + fee);
-        pilot->Until([&] { return GraveState() == "FLAT"; }, 120, "the grave flat again");
+        EXPECT_GE(Balance(), start + fee);
+        pilot->Until([&] { return Balance() >= start + fee + fee / 2; }, 60, "the family's tip");
         EXPECT_EQ(Balance(), start + fee + fee / 2);
+    }
+    /// Waits for the covered grave to lie flat, with nothing more paid, and digs it again.
+    void FlatAndDig() {
+        int paid = Balance();
+        pilot->Until([&] { return GraveState() == "FLAT"; }, 120, "the grave flat again");
+        EXPECT_EQ(Balance(), paid);
         Dig();
     }
 
     /// One burial by the team: the coffin carried with the family along, laid in, covered by the
-    /// family once the wait is over; fee paid, the grave flat again.
+    /// family once the wait is over; fee paid, no tip.
     void BurialByTeam() {
         int start = Balance();
         OpenCounter();
         Accept();
         int fee = Fee();
-        pilot->Until([&] { return ParkedHearse() != nullptr; }, 60, "the hearse parked");
-        pilot->Until([&] { return Families() > 0; }, 60, "the team taking the coffin");
         AIPallbearer* team = Team();
         ASSERT_NE(team, nullptr);
+        pilot->Until([&] { return ParkedHearse() != nullptr; }, 60, "the hearse parked");
+        pilot->Until([&] { return !team->families.empty(); }, 60, "the team taking the coffin");
         EXPECT_TRUE(team->isGoingToBury);
         Face(*pilot, kGrave);
         // Watch them come up with the coffin, the family behind.
@@ -189,7 +231,7 @@ struct Keeper {
         pilot->Until(
             [&] { return Flat(team->Object().Position(), grave) < 7 || GraveState() != "DIGGED_EMPTY"; }, 60,
             "the team bringing the coffin");
-        pilot->Look(team->Object().Position() + engine::Vec3(0, 1, 0), 1.0f);
+        Watch(team->Object().Position());
         Stage("team-carries");
         pilot->Until([&] { return GraveState() == "DIGGED_FILLED"; }, 60, "the team laying the coffin in");
         pilot->Look(grave, 1.0f);
@@ -198,7 +240,6 @@ struct Keeper {
         Stage("family-covers");
         pilot->Until([&] { return GraveState() == "ACTIVE_FILLED"; }, 60, "the family covering the grave");
         EXPECT_EQ(Balance(), start + fee);
-        pilot->Until([&] { return GraveState() == "FLAT"; }, 120, "the grave flat again");
     }
 
     /// Nothing in the registry is still held.
@@ -233,7 +274,8 @@ TEST_F(Journey, Pallbearers) {
     pilot->Click("InsertPlayerName/Card/Ok");
     pilot->Wait(1);
 
-    // The first grave is free; three burials by hand pay for the base.
+    // The first grave is free; three burials by hand pay for the base. The keeper does what there is
+    // to do while the covered grave waits to flatten.
     journeys::Face(*pilot, kGrave);
     pilot->Press("E");
     pilot->Wait(0.6);
@@ -241,11 +283,25 @@ TEST_F(Journey, Pallbearers) {
     pilot->Wait(0.5);
     ASSERT_EQ(k.GraveState(), "FLAT");
     k.Dig();
-    for (int burial = 0; burial < 3; ++burial) {
-        SCOPED_TRACE(burial);
-        k.BurialByHand();
-        if (HasFatalFailure()) return;
-    }
+    k.BurialByHand();
+    if (HasFatalFailure()) return;
+
+    // Meanwhile a hearse in the queue, never answered, leaves fed up.
+    pilot->Walk("Gate");
+    pilot->Until([&] { return k.Queued() != nullptr; }, 60, "a hearse waiting in the queue");
+    engine::Ref<MobilJenazah> waiting = k.Queued();
+    pilot->Until([&] { return Keeper::Leaving(waiting); }, 60, "the waiting hearse fed up");
+    EXPECT_EQ(waiting.Get() ? waiting.Get()->lahatTujuan.Get() : nullptr, nullptr);
+    if (waiting.Get()) k.Watch(waiting.Get()->Object().Position());
+    Stage("fed-up-leaves");
+    pilot->Until([&] { return !waiting.Get(); }, 60, "the fed-up hearse gone");
+    k.FlatAndDig();
+
+    k.BurialByHand();
+    if (HasFatalFailure()) return;
+    k.FlatAndDig();
+    k.BurialByHand();
+    if (HasFatalFailure()) return;
     Stage("earned");
     ASSERT_GE(k.Balance(), kBasePrice);
 
@@ -262,36 +318,29 @@ TEST_F(Journey, Pallbearers) {
     // Step out in front of the base to see the team waiting at it.
     engine::Vec3 team = k.Team()->Object().Position();
     pilot->Walk(team + engine::Vec3(0, 0, 5), "in front of the base", 0.8f);
-    pilot->Look(team + engine::Vec3(0, 1, 0), 1.0f);
+    k.Watch(team);
     Stage("base-bought");
+    k.FlatAndDig();
 
     // Turn one customer away; its hearse drives off, and the next one comes to the head.
     engine::Ref<MobilJenazah> rejected = k.OpenCounter();
     Stage("reject");
     pilot->Click(std::string(kPanel) + "/Card/Choice/Reject");
+    pilot->Until([&] { return Keeper::Leaving(rejected); }, 2, "the customer turned away");
+    EXPECT_FALSE(k.Grave().isBooked);
+    EXPECT_EQ(rejected.Get() ? rejected.Get()->lahatTujuan.Get() : nullptr, nullptr);
     // Out of the counter to watch it drive away.
     pilot->Press("Escape");
-    pilot->Wait(2);
-    if (rejected.Get()) pilot->Look(rejected.Get()->Object().Position() + engine::Vec3(0, 1, 0), 1.5f);
+    pilot->Wait(0.8);
+    if (rejected.Get()) k.Watch(rejected.Get()->Object().Position());
     Stage("rejected-leaves");
-    pilot->Until([&] { return !rejected.Get(); }, 60, "the rejected hearse gone");
-    EXPECT_FALSE(k.Grave().isBooked);
 
     // The team serves hearses one after another; the grave is dug again between them.
     k.BurialByTeam();
-    k.Dig();
-    // Meanwhile the hearse at the head of the queue, never answered, leaves fed up.
-    engine::Ref<MobilJenazah> waiting = k.Shown() ? k.Shown() : k.OpenCounter();
-    pilot->Press("Escape");
-    pilot->Until(
-        [&] { return !waiting.Get() || waiting.Get()->nameState.find("Pergi") != std::string::npos; }, 60,
-        "the waiting hearse fed up");
-    EXPECT_EQ(waiting.Get() ? waiting.Get()->lahatTujuan.Get() : nullptr, nullptr);
-    if (waiting.Get()) pilot->Look(waiting.Get()->Object().Position() + engine::Vec3(0, 1, 0), 1.5f);
-    Stage("fed-up-leaves");
-    pilot->Until([&] { return !waiting.Get(); }, 60, "the fed-up hearse gone");
+    EXPECT_EQ(rejected.Get(), nullptr) << "the rejected hearse gone";
+    k.FlatAndDig();
     k.BurialByTeam();
-    k.Dig();
+    k.FlatAndDig();
 
     // Take the coffin from under the team: the keeper waits by the gate and gets to the hearse first.
     k.OpenCounter();
@@ -326,16 +375,15 @@ TEST_F(Journey, Pallbearers) {
     ASSERT_TRUE(k.Holding());
     EXPECT_TRUE(k.Grave().isBooked);
     Stage("picked-up");
-    journeys::Face(*pilot, kGrave);
-    pilot->Press("E");
-    pilot->Wait(1);
-    ASSERT_EQ(k.GraveState(), "DIGGED_FILLED");
+    k.Lower();
     k.CoverByHand();
+    // The family went home at the throw: the fee alone.
     EXPECT_EQ(k.Balance(), start + fee);
     Stage("covered");
 
     // Once the grave lies flat again nothing is held.
     pilot->Until([&] { return k.GraveState() == "FLAT"; }, 120, "the grave flat again");
+    EXPECT_EQ(k.Balance(), start + fee);
     pilot->Until([&] { return k.Families() == 0; }, 60, "the families gone home");
     k.ExpectNothingHeld();
     Stage("end");

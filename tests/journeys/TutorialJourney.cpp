@@ -280,7 +280,10 @@ public:
         const int beforeFee = Coins();
         LowerAndCover(kFirstGrave);
         Stage("covered");
-        EXPECT_GE(Coins() - beforeFee, 10000);
+        const int fee = pilot->Read(std::string(kFirstGrave) + ":Interactable_Lahat.fee").get<int>();
+        // The family tips at the covering when it sits by the grave already, else once it has sat there.
+        pilot->Until([&] { return Coins() - beforeFee >= fee + fee / 2; }, 30, "the family's tip");
+        EXPECT_EQ(Coins() - beforeFee, fee + fee / 2);
         UntilCompleted("quest_first_burial", 3);
         Claim("quest_first_burial", 0, 3);
         Step("buried");

@@ -66,6 +66,8 @@ protected:
             [this](engine::Ref<engine::SceneObject> button, int index) {
                 listener->OptionButtonSpawned(button, index);
             });
+        subscriptions +=
+            panel->OnOptionButtonsCleared.Subscribe([this] { listener->OnStartInitializeOptionButtons(); });
         subscriptions += listener->OnNextDialogue.Subscribe([this] { panel->Next(); });
         world.Frame(0.1f);
     }
@@ -111,6 +113,12 @@ TEST_F(DialogueKeys, ANumberKeyPressesItsOptionAndAKeyWithoutAShownOptionDoesNot
     EXPECT_EQ(panel->OptionCount(), 3) << "a hidden option was pressed";
     inputs->OnDialogueOption(3, true);
     EXPECT_EQ(panel->OptionCount(), 0);
+    EXPECT_EQ(panel->LineText(), "3");
+    // A number key during the line after the choice finds no buttons left and leaves the line up.
+    Frames(1);
+    EXPECT_TRUE(listener->optionButtons.empty());
+    inputs->OnDialogueOption(1, true);
+    EXPECT_TRUE(panel->IsShowing());
     EXPECT_EQ(panel->LineText(), "3");
     panel->Next();
     EXPECT_FALSE(panel->IsShowing());

@@ -85,6 +85,7 @@ void DialoguePanel::Describe(Schema<DialoguePanel>& schema) {
         .Event("OnStartInitializeOptionButtons", &DialoguePanel::OnStartInitializeOptionButtons)
         .Event("OnOptionButtonSpawned", &DialoguePanel::OnOptionButtonSpawned)
         .Event("OnFinishInitializeOptionButtons", &DialoguePanel::OnFinishInitializeOptionButtons)
+        .Event("OnOptionButtonsCleared", &DialoguePanel::OnOptionButtonsCleared)
         .Event("OnShown", &DialoguePanel::OnShown)
         .Event("OnHidden", &DialoguePanel::OnHidden)
         .Property("IsShowing", &DialoguePanel::IsShowing)
@@ -245,6 +246,8 @@ void DialoguePanel::SelectOption(int position) {
 
 void DialoguePanel::ClearOptions() {
     clicks_.Clear();
+    timeLeft_ = 0;
+    if (optionButtons_.empty()) return;
     for (const Ref<SceneObject>& button : optionButtons_)
         if (SceneObject* object = button.Get()) {
             object->SetActive(false);
@@ -252,7 +255,7 @@ void DialoguePanel::ClearOptions() {
         }
     optionButtons_.clear();
     optionIndices_.clear();
-    timeLeft_ = 0;
+    OnOptionButtonsCleared.Raise();
 }
 
 void DialoguePanel::Hide() {

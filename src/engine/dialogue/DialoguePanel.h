@@ -18,8 +18,8 @@ namespace engine::dialogue {
 
 /// The dialogue's interface: the speaker's portrait and name, the line typed out with the speaker's
 /// typing sounds, and at a choice one button per option, made from a template. A press of the line
-/// (or `Next`) first finishes the typing, then goes on. Option buttons are announced as they are made,
-/// so that the game can give each its key.
+/// (or `Next`) first finishes the typing, then goes on. Option buttons are announced as they are made
+/// and once they are gone, so that the game can give each its key and no key outlives its button.
 class DialoguePanel : public Component {
 public:
     static void Describe(Schema<DialoguePanel>& schema);
@@ -65,6 +65,8 @@ public:
     EventSlot<> OnStartInitializeOptionButtons;
     EventSlot<Ref<SceneObject>, int> OnOptionButtonSpawned;
     EventSlot<> OnFinishInitializeOptionButtons;
+    /// The option buttons of a choice are gone: the choice was made, timed out or the dialogue ended.
+    EventSlot<> OnOptionButtonsCleared;
     EventSlot<> OnShown;
     EventSlot<> OnHidden;
 

@@ -14,6 +14,14 @@ public:
     void SaveAllManual();
     void OpenQuest();
     void OpenAchievement();
+    void OpenInventory();
+    /// The wardrobe; nothing while a panel is open or a dialogue runs.
+    void OpenChangeSkin();
+    void OpenShop(engine::AssetRef<ShopData> shopData, engine::AssetRef<NPCProfileSO> npcData);
+    /// The general store (B).
+    void OpenShopStore();
+    /// The grave ledger, from the graveyard registry's template.
+    void OpenPanelGraveLedger();
 
     engine::Ref<PanelsManager> panelManager;
 };

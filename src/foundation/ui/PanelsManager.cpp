@@ -19,7 +19,12 @@
 #include "foundation/ui/PopUp_RewardCard.h"
 #include "progression/achievements/AchievementClass.h"
 #include "progression/achievements/Panel_AchievementCompleted.h"
+#include "progression/inventory/Panel_Inventory.h"
+#include "progression/inventory/Panel_InventoryFiltered.h"
 #include "progression/quests/QuestClass.h"
+#include "progression/shop/Panel_Shop.h"
+#include "progression/shop/Panel_Shop_BuyingCart.h"
+#include "progression/skins/Panel_ChangeSkin.h"
 
 namespace TamrokCode {
 
@@ -32,6 +37,21 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Field("panelQuest", &PanelsManager::panelQuest)
         .Field("panelAchievement", &PanelsManager::panelAchievement)
         .Field("panelAchievementCompleted", &PanelsManager::panelAchievementCompleted)
+        .Field("shopTR", &PanelsManager::shopTR)
+        .Field("npcShopTR", &PanelsManager::npcShopTR)
+        .Field("shopSkin", &PanelsManager::shopSkin)
+        .Field("npcShopSkin", &PanelsManager::npcShopSkin)
+        .Field("shopStore", &PanelsManager::shopStore)
+        .Field("npcShopStore", &PanelsManager::npcShopStore)
+        .Field("panelInventory", &PanelsManager::panelInventory)
+        .Field("panelEquipSkin", &PanelsManager::panelEquipSkin)
+        .Field("panelInventory_Filtered", &PanelsManager::panelInventory_Filtered)
+        .Field("panelShop", &PanelsManager::panelShop)
+        .Field("panelBuyingCart", &PanelsManager::panelBuyingCart)
+        .Field("panelShopHUD_TR", &PanelsManager::panelShopHUD_TR)
+        .Field("panelShopHUD_Skin", &PanelsManager::panelShopHUD_Skin)
+        .Field("panelShopSkinKuburan", &PanelsManager::panelShopSkinKuburan)
+        .Field("panelShopSkinPallbearer", &PanelsManager::panelShopSkinPallbearer)
         .Property("openPanels", &PanelsManager::OpenCount)
         .Operation("OpenPanelConfirmationYesNo", &PanelsManager::AskYesNo)
         .Operation("OpenPopUpRewardItem", &PanelsManager::OpenPopUpRewardItem)
@@ -39,7 +59,16 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Operation("OpenPopUpRewardList", &PanelsManager::OpenPopUpRewardList)
         .Operation("OpenPanelBuySingelItem", &PanelsManager::OpenBuySingleItemFor)
         .Operation("OpenPanelQuest", &PanelsManager::OpenPanelQuest)
-        .Operation("OpenPanelAchievement", &PanelsManager::OpenPanelAchievement);
+        .Operation("OpenPanelAchievement", &PanelsManager::OpenPanelAchievement)
+        .Operation("OpenPanelInventory", &PanelsManager::OpenPanelInventory)
+        .Operation("OpenPanelEquipSkin", &PanelsManager::OpenPanelEquipSkin)
+        .Operation("OpenPanelInventory_FilteredSkin", &PanelsManager::OpenInventoryFilteredSkin)
+        .Operation("OpenPanelShopHUD_TR", &PanelsManager::OpenPanelShopHUD_TR)
+        .Operation("OpenPanelShopHUD_Store", &PanelsManager::OpenPanelShopHUD_Store)
+        .Operation("OpenPanelShopHUD_Skin", &PanelsManager::OpenPanelShopHUD_Skin)
+        .Operation("OpenPanelShop", &PanelsManager::OpenShopFor)
+        .Operation("OpenPanelShopSkinKuburan", &PanelsManager::OpenShopSkinKuburanFor)
+        .Operation("OpenPanelShopSkinPallbearer", &PanelsManager::OpenShopSkinPallbearerFor);
 }
 
 void PanelsManager::OnStart() {
@@ -61,6 +90,89 @@ PanelBase* PanelsManager::OpenPanelQuest() {
 
 PanelBase* PanelsManager::OpenPanelAchievement() {
     return OpenPanel(panelAchievement);
+}
+
+Panel_Inventory* PanelsManager::OpenPanelInventory() {
+    return SpawnAs(panelInventory);
+}
+
+Panel_ChangeSkin* PanelsManager::OpenPanelEquipSkin() {
+    return SpawnAs(panelEquipSkin);
+}
+
+Panel_InventoryFiltered* PanelsManager::OpenPanelInventory_Filtered(const ItemData* itemFiltered) {
+    Panel_InventoryFiltered* panel = SpawnAs(panelInventory_Filtered);
+    if (panel) panel->SetupInventory(itemFiltered);
+    return panel;
+}
+
+Panel_InventoryFiltered* PanelsManager::OpenPanelInventory_FilteredSkin(SKIN_TYPE skinType) {
+    Panel_InventoryFiltered* panel = SpawnAs(panelInventory_Filtered);
+    if (panel) panel->SetupInventorySkinType(skinType);
+    return panel;
+}
+
+Panel_Shop* PanelsManager::OpenShopPanel(const engine::Ref<Panel_Shop>& source, const ShopData* shopData,
+                                         const NPCProfileSO* npcProfile) {
+    Panel_Shop* shop = SpawnAs(source);
+    if (shop) shop->Set(shopData, npcProfile);
+    return shop;
+}
+
+Panel_Shop* PanelsManager::OpenPanelShopHUD_TR() {
+    if (Panel_Shop* open = panelShopCurrency.Get()) open->ClosePanel();
+    Panel_Shop* shop = OpenShopPanel(panelShopHUD_TR, shopTR.Get(), npcShopTR.Get());
+    panelShopCurrency = engine::Ref<Panel_Shop>(shop);
+    return shop;
+}
+
+Panel_Shop* PanelsManager::OpenPanelShopHUD_Store() {
+    return OpenPanelShop(shopStore.Get(), npcShopStore.Get());
+}
+
+Panel_Shop* PanelsManager::OpenPanelShop(const ShopData* shopData, const NPCProfileSO* npcProfile) {
+    return OpenShopPanel(panelShop, shopData, npcProfile);
+}
+
+Panel_Shop* PanelsManager::OpenPanelShopHUD_Skin() {
+    return OpenShopPanel(panelShopHUD_Skin, shopSkin.Get(), npcShopSkin.Get());
+}
+
+Panel_Shop* PanelsManager::OpenPanelShopSkinKuburan(const ShopData* shopData,
+                                                    const NPCProfileSO* npcProfile) {
+    return OpenShopPanel(panelShopSkinKuburan, shopData, npcProfile);
+}
+
+Panel_Shop* PanelsManager::OpenPanelShopSkinPallbearer(const ShopData* shopData,
+                                                       const NPCProfileSO* npcProfile) {
+    return OpenShopPanel(panelShopSkinPallbearer, shopData, npcProfile);
+}
+
+Panel_Shop_BuyingCart* PanelsManager::OpenPanelBuyingCart(const ShopItemDataSO* shopItem,
+                                                          const NPCProfileSO* npcProfile) {
+    Panel_Shop_BuyingCart* cart = SpawnAs(panelBuyingCart);
+    if (!cart) return nullptr;
+    if (!npcProfile) {
+        engine::log::Warn("NPC Profile is null, cannot open buying cart panel");
+        npcProfile = npcShopTR.Get();
+    }
+    cart->Set(shopItem, npcProfile, npcProfile ? npcProfile->dialogueAsset.Get() : nullptr);
+    return cart;
+}
+
+void PanelsManager::OpenShopFor(engine::AssetRef<ShopData> shopData,
+                                engine::AssetRef<NPCProfileSO> npcProfile) {
+    OpenPanelShop(shopData.Get(), npcProfile.Get());
+}
+
+void PanelsManager::OpenShopSkinKuburanFor(engine::AssetRef<ShopData> shopData,
+                                           engine::AssetRef<NPCProfileSO> npcProfile) {
+    OpenPanelShopSkinKuburan(shopData.Get(), npcProfile.Get());
+}
+
+void PanelsManager::OpenShopSkinPallbearerFor(engine::AssetRef<ShopData> shopData,
+                                              engine::AssetRef<NPCProfileSO> npcProfile) {
+    OpenPanelShopSkinPallbearer(shopData.Get(), npcProfile.Get());
 }
 
 void PanelsManager::OnUpdate(float) {

@@ -20,6 +20,18 @@ void TRPopUp::OpenPanelConfirmationYesNo(const std::string& titleConfirmation,
         manager->OpenPanelConfirmationYesNo(titleConfirmation, detailConfirmation, std::move(OnConfirmed));
 }
 
+void TRPopUp::OpenPanelShop(const ShopData* shopData, const NPCProfileSO* npcProfile) {
+    if (PanelsManager* manager = Manager()) manager->OpenPanelShop(shopData, npcProfile);
+}
+
+void TRPopUp::OpenPanelShopSkinKuburan(const ShopData* shopData, const NPCProfileSO* npcProfile) {
+    if (PanelsManager* manager = Manager()) manager->OpenPanelShopSkinKuburan(shopData, npcProfile);
+}
+
+void TRPopUp::OpenPanelShopSkinPallbearer(const ShopData* shopData, const NPCProfileSO* npcProfile) {
+    if (PanelsManager* manager = Manager()) manager->OpenPanelShopSkinPallbearer(shopData, npcProfile);
+}
+
 void TRPopUp::PopUpReward(const ItemData* item, int amount) {
     if (PanelsManager* manager = Manager()) manager->OpenPopUpReward(item, amount);
 }

@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/ModelPicture.h"
 #include "foundation/core/LocalizedText.h"
 #include "foundation/core/economy/ItemDataStatus.h"
 #include "foundation/core/economy/StringFormatClass.h"
@@ -16,6 +21,40 @@ namespace {
 void SetLabel(const engine::Ref<engine::ui::UiLabel>& label, const std::string& text) {
     if (engine::ui::UiLabel* l = label.Get()) l->SetText(text);
 }
+/// What an item is drawn from: its icon when that names a model, else the first model or figure of
+/// the template it is seen as (a skin's model, a picked or laid flower, the model held in the hand, a
+/// vehicle, a worker); neither when it has no such template.
+struct PictureSource {
+    const engine::render::Model* model = nullptr;
+    const engine::render::SkinnedModel* figure = nullptr;
+    explicit operator bool() const { return model || figure; }
+};
+
+PictureSource PictureOf(const ItemData& item) {
+    if (auto* model = engine::Assets::Get().Find<engine::render::Model>(item.icon)) return {model, nullptr};
+    std::string shown;
+    if (auto* skin = dynamic_cast<const ItemData_Skin*>(&item)) shown = skin->skinModel;
+    if (auto* flower = dynamic_cast<const ItemData_Bunga*>(&item))
+        shown = !flower->templateModelPetikBunga.empty() ? flower->templateModelPetikBunga
+                                                         : flower->templateBunga;
+    if (auto* vehicle = dynamic_cast<const ItemData_Vehicle*>(&item)) shown = vehicle->car;
+    if (auto* worker = dynamic_cast<const ItemData_Worker*>(&item)) shown = worker->templateWorker;
+    if (shown.empty()) shown = item.modelInHandObject;
+    engine::ContentLoader* loader = engine::ContentLoader::Current();
+    if (shown.empty() || !loader) return {};
+    try {
+        const engine::SceneObject& prototype = loader->Template(shown);
+        if (const auto* mesh = prototype.GetComponentInChildren<engine::render::MeshRenderer>(true))
+            return {mesh->model.Get(), nullptr};
+        if (const auto* body = prototype.GetComponentInChildren<engine::render::SkinnedMeshRenderer>(true))
+            return {nullptr, body->model.Get()};
+        return {};
+    } catch (const engine::ContentError& error) {
+        engine::log::Warn("\"{}\" has no picture: {}", item.itemID, error.what());
+        return {};
+    }
+}
+
 /// General decimal form with at most seven significant digits.
 std::string Number(float value) {
     return fmt::format("{:.7g}", value);
@@ -26,6 +65,7 @@ void UIItemCard::Describe(engine::Schema<UIItemCard>& schema) {
     schema.Field("isEditorSetOnly", &UIItemCard::isEditorSetOnly)
         .Field("itemData", &UIItemCard::itemData)
         .Field("imgIconItem", &UIItemCard::imgIconItem)
+        .Field("imgPictureItem", &UIItemCard::imgPictureItem)
         .Field("textItemName", &UIItemCard::textItemName)
         .Field("textItemDesc", &UIItemCard::textItemDesc)
         .Field("rarityStar", &UIItemCard::rarityStar)
@@ -52,7 +92,10 @@ void UIItemCard::Set(const ItemData* item) {
         return;
     }
     if (UIRarity* rarity = rarityStar.Get()) rarity->Object().SetActive(true);
-    ShowIcon(TRIcon::GetItemIcon(*item), "icon");
+    if (!ShowPicture(item))
+        ShowIcon(TRIcon::GetItemIcon(*item), "icon");
+    else
+        ShowIcon("", "icon");
     SetLabel(textItemName, item->GetName());
     if (textItemDesc) {
         std::string desc = item->GetDesc();
@@ -92,8 +135,19 @@ void UIItemCard::Set(const RewardData& reward) {
     }
 }
 
+bool UIItemCard::ShowPicture(const ItemData* item) {
+    engine::ui::ModelPicture* picture = imgPictureItem.Get();
+    if (!picture) return false;
+    const PictureSource source = item ? PictureOf(*item) : PictureSource{};
+    picture->Object().SetActive(static_cast<bool>(source));
+    picture->model = engine::AssetRef<engine::render::Model>(source.model);
+    picture->figure = engine::AssetRef<engine::render::SkinnedModel>(source.figure);
+    return static_cast<bool>(source);
+}
+
 void UIItemCard::SetEmpty() {
     itemData = {};
+    ShowPicture(nullptr);
     ShowIcon("", "icon");
     SetLabel(textItemName, "");
     SetLabel(textItemDesc, "");

@@ -7,6 +7,10 @@
 #include "foundation/data/RewardData.h"
 #include "foundation/ui/UIRarity.h"
 
+namespace engine::ui {
+class ModelPicture;
+}
+
 namespace TamrokCode {
 
 struct ItemDataStatus;
@@ -36,12 +40,17 @@ public:
     bool isEditorSetOnly = false;
     engine::AssetRef<ItemData> itemData;
     engine::Ref<engine::ui::UiIcon> imgIconItem;
+    /// Draws the item from its model in place of the icon glyph, when the card has one and the item
+    /// has a model; may be missing.
+    engine::Ref<engine::ui::ModelPicture> imgPictureItem;
     engine::Ref<engine::ui::UiLabel> textItemName;
     engine::Ref<engine::ui::UiLabel> textItemDesc;
     engine::Ref<UIRarity> rarityStar;
 
 private:
     void ShowIcon(const std::string& glyph, const std::string& style);
+    /// Shows `item` drawn from its model; false (and the picture hidden) when it has none.
+    bool ShowPicture(const ItemData* item);
 };
 
 }  // namespace TamrokCode

@@ -18,6 +18,8 @@
 #include "foundation/core/TransformClass.h"
 #include "foundation/core/feedback/SfxManager.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "foundation/core/player/PlayerManager.h"
+#include "foundation/data/ItemData.h"
 #include "foundation/ui/PanelsManager.h"
 #include "graveyard/graves/DragTanahObject.h"
 #include "graveyard/graves/PanelDigObject.h"
@@ -274,8 +276,10 @@ void DigObject::TapAlongRay(engine::Vec3 origin, engine::Vec3 direction) {
     hit.collider->GetBounds(low, high);
     const engine::SceneObject* owner = hit.object;
     const bool onSoil = owner && owner->GetComponent<DigObject>() == this;
-    // Character skins that dig harder come with the player's skins; until then a tap digs once.
-    TapAt(hit.point, (low + high) * 0.5f, onSoil, DigsPerTap(1));
+    // The keeper's clothes set how hard he digs.
+    const Player::PlayerManager* hub = Player::PlayerManager::instance().Get();
+    const ItemData_Skin* worn = hub ? hub->GetCurrentSkin() : nullptr;
+    TapAt(hit.point, (low + high) * 0.5f, onSoil, DigsPerTap(worn ? worn->variable2 : 1));
 }
 
 void DigObject::TapSoilAt(engine::Vec3 localPoint) {

@@ -23,6 +23,7 @@
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "graveyard/registry/LahanChunk.h"
+#include "graveyard/ui/Panel_CustomizeLahat.h"
 #include "player/PlayerTransformClass.h"
 #include "player/Player_Action.h"
 #include "player/Player_Interaction.h"
@@ -221,8 +222,15 @@ void Interactable_Lahat::Interact(engine::Ref<engine::SceneObject>) {
 void Interactable_Lahat::SpecialInteract() {
     OnSpecialInteracted.Raise();
     if (!isUnlocked) return;
-    // The customisation panel comes with the grave ledger; until then the feature reads as not ready.
-    Warn(UIText("This feature is not available yet"));
+    KuburanManager* registry = Registry();
+    const QuestDataSO* quest = registry ? registry->questRequiredToEnableCustomizeLahat.Get() : nullptr;
+    if (!quest || !QuestClass::IsQuestAlreadyCompleted(quest)) {
+        Warn(UIText("This feature is not available yet"));
+        return;
+    }
+    if (auto* panel = dynamic_cast<Panel_CustomizeLahat*>(
+            PanelsManager::Instance().OpenPanel(registry->panelCustomizeLahat)))
+        panel->Set(this);
 }
 
 void Interactable_Lahat::Unlocking() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/core/LocalizedText.h"
 #include "foundation/core/TransformClass.h"
 #include "foundation/core/economy/ItemClass.h"
 #include "foundation/core/economy/PlayerInventory.h"
@@ -34,8 +35,20 @@ bool SkinDataEquipped::Usable(const ItemData_Skin* skinData) const {
     return true;
 }
 
+bool SkinDataEquipped::HasRoomToReturn(const ItemData_Skin* skinData, bool takeOutFromInventory) const {
+    if (!currentSkinData || PlayerInventory::HasRoomFor({currentSkinData})) return true;
+    // Taking out the last one of the new skin frees its place for the old one.
+    return takeOutFromInventory && currentSkinData != skinData &&
+           PlayerInventory::GetItemAmount(skinData) == 1;
+}
+
 bool SkinDataEquipped::Set(const ItemData_Skin* skinData, bool takeOutFromInventory) {
     if (!Usable(skinData)) return false;
+    const bool owned = !takeOutFromInventory || PlayerInventory::GetItemAmount(skinData) >= 1;
+    if (owned && !HasRoomToReturn(skinData, takeOutFromInventory)) {
+        TRNotification::ShowNotification(UIText("Inventory Full!"), NOTIF_TYPE::BASIC);
+        return false;
+    }
     if (takeOutFromInventory && !PlayerInventory::DecreaseItem(skinData, 1)) {
         engine::log::Warn("Skin Not Own, kok bisa sampe sini: {}", Object().Name());
         TRNotification::ShowNotification("Skin: " + skinData->GetName() + " Not In Inventory",

@@ -31,7 +31,8 @@ public:
 
     /// Equips `skinData`, taking it from the inventory when `takeOutFromInventory`; the skin it
     /// replaces goes back into the inventory either way. Returns false, changing nothing, for no
-    /// skin, a skin without a model, or one the inventory does not hold.
+    /// skin, a skin without a model, one the inventory does not hold, or when the replaced skin would
+    /// find no room in the inventory ("Inventory Full!").
     bool Set(const ItemData_Skin* skinData, bool takeOutFromInventory);
     /// Equips a saved or default skin without touching the inventory at all: nothing is taken and
     /// the replaced skin is not returned (the inventory restores its own saved state).
@@ -53,6 +54,8 @@ public:
 
 private:
     bool Usable(const ItemData_Skin* skinData) const;
+    /// The equipped skin can go back into the inventory once `skinData` has been equipped.
+    bool HasRoomToReturn(const ItemData_Skin* skinData, bool takeOutFromInventory) const;
     void ShowModel(const ItemData_Skin* skinData);
     engine::SceneObject& ModelParent() const;
     /// By item id, for content and the pilot.

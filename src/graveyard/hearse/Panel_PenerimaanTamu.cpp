@@ -6,8 +6,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/core/LocalizedText.h"
+#include "foundation/core/TRSave.h"
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/data/Data_JenazahCustomer.h"
+#include "foundation/data/ItemData.h"
 #include "foundation/ui/TypingEffect.h"
 #include "foundation/ui/UICurrencyItem.h"
 #include "graveyard/graves/Interactable_Lahat.h"
@@ -17,6 +19,7 @@
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "graveyard/registry/LahanChunk.h"
+#include "progression/customize/Btn_ChangeableItem.h"
 
 namespace TamrokCode {
 
@@ -46,6 +49,8 @@ void Panel_PenerimaanTamu::Describe(engine::Schema<Panel_PenerimaanTamu>& schema
         .Field("chasierPenerimaanTamu", &Panel_PenerimaanTamu::chasierPenerimaanTamu)
         .Field("currentLoket", &Panel_PenerimaanTamu::currentLoket)
         .Field("kuburanManager", &Panel_PenerimaanTamu::kuburanManager)
+        .Field("btnSkinLoket", &Panel_PenerimaanTamu::btnSkinLoket)
+        .Field("btnSkinGerbang", &Panel_PenerimaanTamu::btnSkinGerbang)
         .Field("textLahanKavlingName", &Panel_PenerimaanTamu::textLahanKavlingName)
         .Field("textLahatName", &Panel_PenerimaanTamu::textLahatName)
         .Field("priceLahat", &Panel_PenerimaanTamu::priceLahat)
@@ -81,6 +86,38 @@ void Panel_PenerimaanTamu::Set(engine::Ref<Interactable_Loket> loket) {
     chasierPenerimaanTamu = loket;
     currentLoket = loket;
     FollowQueueHead();
+    ShowSkins();
+    skinPickers_.Clear();
+    if (Btn_ChangeableItem* picker = btnSkinLoket.Get())
+        skinPickers_ +=
+            picker->OnItemChanged.Subscribe([this](const ItemData* picked) { OnSkinPicked(false, picked); });
+    if (Btn_ChangeableItem* picker = btnSkinGerbang.Get())
+        skinPickers_ +=
+            picker->OnItemChanged.Subscribe([this](const ItemData* picked) { OnSkinPicked(true, picked); });
+}
+
+void Panel_PenerimaanTamu::ShowSkins() {
+    const Interactable_Loket* loket = currentLoket.Get();
+    if (Btn_ChangeableItem* picker = btnSkinLoket.Get()) picker->Set(loket ? loket->GetSkinLoket() : nullptr);
+    if (Btn_ChangeableItem* picker = btnSkinGerbang.Get())
+        picker->Set(loket ? loket->GetSkinGerbang() : nullptr);
+}
+
+void Panel_PenerimaanTamu::OnSkinPicked(bool isGerbang, const ItemData* picked) {
+    Interactable_Loket* loket = currentLoket.Get();
+    const auto* skin = dynamic_cast<const ItemData_Skin*>(picked);
+    if (loket && skin) {
+        const ItemData_Skin* before = isGerbang ? loket->GetSkinGerbang() : loket->GetSkinLoket();
+        if (isGerbang)
+            loket->SetSkinGerbang(skin);
+        else
+            loket->SetSkinLoket(skin);
+        if ((isGerbang ? loket->GetSkinGerbang() : loket->GetSkinLoket()) != before)
+            TRSave::SaveAllByButton();
+    }
+    // A refused skin leaves the building as it was: the pickers show what it wears, the fee what it earns.
+    ShowSkins();
+    if (currentSelectedLahat) SetLahatBasedOnIndexPool(currentIndexLahatSelected);
 }
 
 void Panel_PenerimaanTamu::FollowQueueHead() {

@@ -7,9 +7,11 @@
 
 namespace TamrokCode {
 
+class Btn_ChangeableItem;
 class Interactable_Lahat;
 class Interactable_Loket;
 class KuburanManager;
+class ItemData;
 class LahanChunk;
 class MobilJenazah;
 class TypingEffect;
@@ -25,7 +27,8 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
-    /// Called right after opening from the desk.
+    /// Called right after opening from the desk: also shows the desk's and the gate's skins, which
+    /// their pickers change.
     void Set(engine::Ref<Interactable_Loket> loket);
 
     /// Refused with a warning, before anything is booked, without a customer, a ready grave or a free
@@ -48,6 +51,8 @@ public:
     engine::Ref<Interactable_Loket> chasierPenerimaanTamu;
     engine::Ref<Interactable_Loket> currentLoket;
     engine::Ref<KuburanManager> kuburanManager;
+    engine::Ref<Btn_ChangeableItem> btnSkinLoket;
+    engine::Ref<Btn_ChangeableItem> btnSkinGerbang;
     engine::Ref<engine::ui::UiLabel> textLahanKavlingName;
     engine::Ref<engine::ui::UiLabel> textLahatName;
     engine::Ref<UICurrencyItem> priceLahat;
@@ -73,10 +78,13 @@ private:
     void ForgetMobilJenazah();
     void ClearCustomerCard();
     bool IsSelectionReady() const;
+    void ShowSkins();
+    void OnSkinPicked(bool isGerbang, const ItemData* picked);
 
     engine::Subscription headArrived_;
     engine::Subscription capekNgantri_;
     engine::Subscription lahatBooked_;
+    engine::Subscriptions skinPickers_;
     bool followingHead_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "graveyard/registry/LahanChunk.h"
 #include "graveyard/staff/AIPallbearer.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
+#include "graveyard/ui/Panel_UpgradeLahat.h"
 #include "player/PlayerActionClass.h"
 #include "player/Player_JenazahHandler.h"
 #include "player/ThrownObjectController.h"
@@ -372,6 +373,27 @@ void KuburanClass::UnlockingLahan(LahanChunk* lahan) {
         if (LahanChunk* bought = plot.Get()) bought->SetUnlock();
         TriggerEventNewKavlingUnlocked();
         TRSave::SaveAll();
+    });
+}
+
+void KuburanClass::UpgradingLahat(Interactable_Lahat* lahat) {
+    if (!lahat) return;
+    if (lahat->Level() > 3) {
+        TRNotification::ShowNotification(UIText("Already Max Level!"), NOTIF_TYPE::BASIC);
+        return;
+    }
+    const KuburanManager* registry = Registry();
+    auto* panel = dynamic_cast<Panel_UpgradeLahat*>(PanelsManager::Instance().OpenPanel(
+        registry ? registry->panelUpgradeLahat : engine::Ref<PanelBase>{}));
+    if (!panel) return;
+    const int32_t price = GraveBalancing::GetUpgradePriceByLevel(
+        lahat->Level() + 2, static_cast<int32_t>(GetAllUnlockedLahat().size()));
+    const engine::Ref<Interactable_Lahat> grave(lahat);
+    panel->Set(lahat, Currency{CURRENCY_TYPE::TR, price}, [grave] {
+        Interactable_Lahat* upgraded = grave.Get();
+        if (!upgraded || upgraded->Level() > 3) return;
+        upgraded->UpgradeLahat();
+        TriggerEventAnyLahatUpgraded();
     });
 }
 

@@ -116,6 +116,9 @@ public:
     static void UnlockingPallbearer(Interactable_PallbearerBase* pallbearer);
     /// Refused with a warning while any grave of the previous plot is locked; asks for a save after.
     static void UnlockingLahan(LahanChunk* lahan);
+    /// The next level of `lahat` through the upgrade panel, priced by the level it buys and the graves
+    /// unlocked; a grave at the highest level is refused with "Already Max Level!".
+    static void UpgradingLahat(Interactable_Lahat* lahat);
 };
 
 }  // namespace TamrokCode

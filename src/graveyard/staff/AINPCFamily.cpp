@@ -210,7 +210,9 @@ engine::Routine AINPCFamily::SitCheck() {
     co_await engine::EndOfFrame();
     co_await engine::Seconds(kSitCheckSeconds);
     Interactable_Lahat* grave = lahat.Get();
-    if (!grave || grave->State() == LAHAT_STATE::ACTIVE_FILLED) {
+    // Only a grave with the coffin still open is waited by. One covered while the member was on his way,
+    // even flat again since, is a burial done: he goes home, and the family tips as for any covering.
+    if (!grave || grave->State() != LAHAT_STATE::DIGGED_FILLED) {
         GoHome();
         if (isCandidateToCoverLahat && !isCoveringBySelf) GiveTip();
         SetAnimationMove(true);

@@ -7,11 +7,13 @@
 #include "foundation/core/WaitForSecondsHelper.h"
 #include "foundation/core/economy/ItemClass.h"
 #include "foundation/data/ItemData.h"
+#include "foundation/ui/PanelsManager.h"
 #include "graveyard/graves/SkinDataEquipped.h"
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "graveyard/registry/LahanChunk.h"
 #include "graveyard/staff/AIPallbearer.h"
+#include "graveyard/ui/Panel_CustomizePallbearerBase.h"
 
 namespace TamrokCode {
 
@@ -77,7 +79,12 @@ std::string Interactable_PallbearerBase::GetHoveringText() const {
 
 void Interactable_PallbearerBase::Interact(engine::Ref<engine::SceneObject> interactor) {
     BaseInteractable::Interact(interactor);
-    if (!isUnlocked) Unlocking();
+    if (!isUnlocked) return Unlocking();
+    KuburanManager* registry = Registry();
+    if (!registry || !registry->panelCustomizePallbearer) return;
+    if (auto* panel = dynamic_cast<Panel_CustomizePallbearerBase*>(
+            PanelsManager::Instance().OpenPanel(registry->panelCustomizePallbearer)))
+        panel->Set(this);
 }
 
 void Interactable_PallbearerBase::Unlocking() {

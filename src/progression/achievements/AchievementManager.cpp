@@ -168,6 +168,15 @@ int AchievementManager::ClaimedCount() const {
 
 std::vector<std::shared_ptr<Quest::QuestStatus>> AchievementManager::SavedStatuses() const {
     std::vector<std::shared_ptr<Quest::QuestStatus>> records;
+    if (!restored_) {
+        // Never restored (switched off, or no load yet): the loaded records go back as they came, so a
+        // save cannot replace claimed achievements with fresh ones that would complete and pay again.
+        const SaveManager* save = SaveManager::TryGetInstance();
+        if (const auto* loaded = save ? save->loaded_QuestStatus.get() : nullptr)
+            for (const auto& entry : *loaded)
+                if (entry && entry->IsAchievementRecord()) records.push_back(entry);
+        return records;
+    }
     for (const auto& status : allAchievementStatus) records.push_back(status->ToQuestStatus());
     return records;
 }

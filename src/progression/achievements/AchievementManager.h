@@ -46,7 +46,8 @@ public:
     /// Every status's active flag from its requirements.
     void RefreshActiveAchievement();
 
-    /// The records the save document keeps under its quest list, one per achievement.
+    /// The records the save document keeps under its quest list, one per achievement; until the
+    /// statuses are restored, the achievement records of the last load unchanged.
     std::vector<std::shared_ptr<Quest::QuestStatus>> SavedStatuses() const;
     /// Restores the statuses and counters from the saved quest list (its "achievement:" records); a
     /// missing list starts every achievement afresh.

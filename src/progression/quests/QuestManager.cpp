@@ -247,8 +247,22 @@ void QuestManager::SaveClass_OnLoadedAll() {
     const SaveManager* save = SaveManager::TryGetInstance();
     if (!Overlay(save ? save->loaded_QuestStatus.get() : nullptr)) engine::log::Warn("LOAD QUEST GAGAL");
     OnQuestStatusesLoaded.Raise();
-    Run(WaitForSecondsHelper::WaitForSecondsWithCallback(kActivationDelay,
-                                                         [this] { InitializeAllQuestActive(); }));
+    Run(WaitForSecondsHelper::WaitForSecondsWithCallback(kActivationDelay, [this] {
+        InitializeAllQuestActive();
+        CompleteQuestsAtTarget();
+    }));
+}
+
+void QuestManager::CompleteQuestsAtTarget() {
+    // Saved between its last count and its completion, a counted quest would wait for a count that may
+    // never come (the last plot, once bought, is never bought again).
+    for (const auto& status : allQuest) {
+        const QuestDataSO* quest = status->questData();
+        if (quest && quest->useAmount() && quest->isQuickCompleted && status->isActive &&
+            !status->isCompleted && status->targetProgress > 0 &&
+            status->currentProgress >= status->targetProgress)
+            QuestClass::CompleteQuest(quest);
+    }
 }
 
 // Toasts show their text as written, so the quest's name goes in without its colour mark-up.

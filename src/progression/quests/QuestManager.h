@@ -76,6 +76,8 @@ public:
 
 private:
     void SaveClass_OnLoadedAll();
+    /// Completes every taken, counted quest that a load left at its target but not completed.
+    void CompleteQuestsAtTarget();
     void QuestClass_OnQuestTaken(const QuestDataSO* quest);
     void OnQuestCompleted(const QuestDataSO* quest);
     void QuestClass_OnQuestClaimed(const QuestDataSO* quest);

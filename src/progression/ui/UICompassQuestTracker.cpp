@@ -73,7 +73,8 @@ void UICompassQuestTracker::UpdateMarkerPosision() {
             continue;
         }
         const engine::SceneObject* target = item->compassTargetTransform.Get();
-        if (!target || !target->ActiveInHierarchy()) {
+        // A load can leave a giver standing whose quest is no longer taken: its target was withdrawn.
+        if (!target || !target->ActiveInHierarchy() || !IsTarget(item->compassTargetTransform)) {
             item->Object().SetActive(false);
             std::erase(currentCompassItem, marker);
             item->Object().Destroy();
@@ -84,6 +85,15 @@ void UICompassQuestTracker::UpdateMarkerPosision() {
             SetMarkerPosition(*rect, item->compassTargetTransform);
         item->SetDistanceText(DistaceFromPlayer(item->compassTargetTransform));
     }
+}
+
+bool UICompassQuestTracker::IsTarget(const engine::Ref<engine::SceneObject>& target) const {
+    const Quest::QuestCompassManager* manager = questCompassManager.Get();
+    if (!manager) return false;
+    auto listed = [&](const std::vector<engine::Ref<engine::SceneObject>>& targets) {
+        return std::find(targets.begin(), targets.end(), target) != targets.end();
+    };
+    return listed(manager->mainQuest) || listed(manager->sideQuest);
 }
 
 void UICompassQuestTracker::SetMarkerPosition(engine::ui::UiRect& marker,

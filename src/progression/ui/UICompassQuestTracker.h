@@ -33,7 +33,8 @@ public:
     void SetMarkerPosition(engine::ui::UiRect& marker, engine::Vec3 worldPosition);
     /// The metres from the keeper, rounded half to even, and "m"; empty without keeper or target.
     std::string DistaceFromPlayer(engine::Ref<engine::SceneObject> target) const;
-    /// Places and labels every marker; a marker whose target is inactive or gone goes.
+    /// Places and labels every marker; a marker whose target is inactive, gone or no longer a compass
+    /// target goes.
     void UpdateMarkerPosision();
 
     /// The horizontal angle in degrees from the view's heading `forward` to the way `toTarget`,
@@ -58,6 +59,8 @@ public:
 private:
     void OnCompassItemAdded(engine::Ref<engine::SceneObject> target, QUEST_TYPE type);
     float VerticalFieldOfView() const;
+    /// The compass manager lists `target` as a target of either type.
+    bool IsTarget(const engine::Ref<engine::SceneObject>& target) const;
 
     engine::Subscription added_;
 };

@@ -20,6 +20,7 @@
 #include "foundation/data/ItemData.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "progression/PreferenceStore.h"
+#include "progression/skins/SkinInventoryManager.h"
 #include "services/accounts/GPGS_Auth.h"
 #include "services/save/SaveManager.h"
 
@@ -332,7 +333,15 @@ void GPGS_SaveGame::LoadForDefaultValue() {
     save.lastSaveTimestamp = PlayerSaveData::UtcTicksNow();
     save.loaded_TR = newGameTR_;
     save.loaded_Diamond = newGameDiamond_;
-    // The keeper's own skin joins the new game once the skin inventory exists.
+    // The keeper starts in his everyday clothes.
+    if (const SkinInventoryManager* skins = SkinInventoryManager::TryGetInstance();
+        skins && skins->defaultSkin) {
+        ItemDataStatus everyday;
+        everyday.SetData(skins->defaultSkin.Get());
+        everyday.amount = 1;
+        save.loaded_SkinInventory = {everyday};
+        save.loaded_EquipedSkinID = skins->defaultSkin->itemID;
+    }
     if (const KuburanManager* registry = KuburanManager::TryGetInstance()) {
         save.loaded_skinTokoBunga = SkinIdOf(registry->defaultSkinTokoBunga);
         save.loaded_skinLoket = SkinIdOf(registry->defaultSkinLoket);

@@ -26,6 +26,7 @@
 #include "graveyard/registry/LahanChunk.h"
 #include "progression/quests/QuestClass.h"
 #include "progression/quests/QuestManager.h"
+#include "progression/skins/SkinInventoryManager.h"
 #include "services/save/SaveManager.h"
 
 namespace TamrokCode {
@@ -573,6 +574,13 @@ bool PlayerSaveData::PopulateFromGameManager() {
         inventory = items->playerItem;
     else
         engine::log::Warn("Inventory Manager NULL");
+
+    if (const SkinInventoryManager* skins = SkinInventoryManager::TryGetInstance()) {
+        skinInventory = skins->playerItem;
+        skinEquippedID = skins->EquippedID();
+    } else {
+        engine::log::Warn("Skin Inventory Manager NULL");
+    }
 
     if (const Quest::QuestManager* quests = Quest::QuestManager::TryGetInstance())
         questStatuses = quests->SavedStatuses();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/core/economy/InventoryManager.h"
 #include "graveyard/graves/GravesFixture.h"
 #include "graveyard/hearse/Interactable_Loket.h"
 #include "graveyard/registry/KuburanClass.h"
@@ -107,6 +108,23 @@ TEST_F(SkinSlotTest, TheKioskAndTheGateWearTheLoadedSkinsWithoutTheInventoryAndT
         // The plainest desk and gate add nothing to a burial's fee; there is no flower stall here.
         EXPECT_EQ(registry.GetKuburanSkinValue().amount, 0);
     }
+}
+
+TEST_F(SkinSlotTest, ASwapWhoseOldSkinWouldFindNoRoomIsRefusedNotLost) {
+    Interactable_Lahat& grave = NewGrave();
+    grave.SetUnlockLahat();
+    InventoryManager::Instance().totalSlotAmount = 2;
+    const ItemData_Skin* marble = Made("kijing_marmer", "LAHAT_BASE", 9000);
+    ASSERT_TRUE(PlayerInventory::AddItem(marble, 2));
+    ASSERT_TRUE(PlayerInventory::AddItem(Made("nisan_emas", "LAHAT_NISAN", 50000), 1));
+    grave.SetSkinLahatBase(marble);
+    EXPECT_EQ(grave.skinLahatBase->CurrentSkin(), SkinData("skin_kijing_batu"));
+    EXPECT_EQ(PlayerInventory::GetItemAmount(marble), 2);
+    // The last marble leaves its place to the stone it replaces.
+    ASSERT_TRUE(PlayerInventory::DecreaseItem(marble, 1));
+    grave.SetSkinLahatBase(marble);
+    EXPECT_EQ(grave.skinLahatBase->CurrentSkin(), marble);
+    EXPECT_EQ(PlayerInventory::GetItemAmount(SkinData("skin_kijing_batu")), 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
 
     /// Money, the panels with the completion pop-up, the achievements in order and a save manager; no load
     /// yet.
-    void Start(const std::vector<const AchievementDataSO*>& assets) {
+    void Start(const std::vector<const AchievementDataSO*>& assets, bool enabled = true) {
         money = &world.CreateObject("Economy").AddComponent<CurrencyManager>();
         engine::SceneObject& panelsRoot = world.CreateObject("Panels");
         auto& panels = panelsRoot.AddComponent<PanelsManager>();
@@ -71,11 +71,20 @@ protected:
 
         engine::SceneObject& root = world.CreateObject("Achievements");
         manager = &root.AddComponent<AchievementManager>();
+        manager->isEnable = enabled;
         auto& database = root.AddComponent<AchievementDatabase>();
         database.achievementManager = engine::Ref(manager);
         for (const AchievementDataSO* asset : assets) database.achievementDatas.emplace_back(asset);
         save = &root.AddComponent<SaveManager>();
         Frames(1);
+    }
+    /// A saved game holding one achievement, claimed at `progress`.
+    static std::shared_ptr<Records> SavedClaimed(const std::string& id, int progress) {
+        auto record = std::make_shared<Quest::QuestStatus>();
+        record->questID = "achievement:" + id;
+        record->isActive = record->isCompleted = record->isClaimed = true;
+        record->currentProgress = progress;
+        return std::make_shared<Records>(Records{record});
     }
     /// Hands `saved` (or no list) to the managers as a load does.
     void Load(std::shared_ptr<Records> saved) {
@@ -119,12 +128,7 @@ TEST_F(AchievementTest, ANewStartRestoresTheCountersAndNeitherCompletesNorPaysAg
     const AchievementDataSO& coins = Define("coins", R"(, "amount": 1000)" + Pays(7));
     const AchievementDataSO& more = Define("more", R"(, "amount": 9000)" + Pays(3));
     Start({&coins, &more});
-    auto saved = std::make_shared<Records>();
-    auto record = std::make_shared<Quest::QuestStatus>();
-    record->questID = "achievement:coins";
-    record->isActive = record->isCompleted = record->isClaimed = true;
-    record->currentProgress = 1500;
-    saved->push_back(record);
+    const std::shared_ptr<Records> saved = SavedClaimed("coins", 1500);
 
     // Money that comes in before the saved game is restored is not evaluated.
     Gain(CURRENCY_TYPE::TR, 2000);
@@ -139,6 +143,19 @@ TEST_F(AchievementTest, ANewStartRestoresTheCountersAndNeitherCompletesNorPaysAg
     Gain(CURRENCY_TYPE::TR, 7500);
     EXPECT_TRUE(Status(more).isClaimed);
     EXPECT_EQ(money->diamond, 3);
+}
+
+TEST_F(AchievementTest, SwitchedOffTheLoadedAchievementsAreSavedAgainAsTheyCame) {
+    const AchievementDataSO& coins = Define("coins", R"(, "amount": 1000)" + Pays(7));
+    Start({&coins}, false);
+    Load(SavedClaimed("coins", 1500));
+    Gain(CURRENCY_TYPE::TR, 2000);
+    EXPECT_EQ(money->diamond, 0);
+    const Records records = manager->SavedStatuses();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->questID, "achievement:coins");
+    EXPECT_TRUE(records[0]->isClaimed);
+    EXPECT_EQ(records[0]->currentProgress, 1500);
 }
 
 TEST_F(AchievementTest, ItemAchievementsOfOneItemShareACounterAndNothingCountsWhileSwitchedOff) {

@@ -23,6 +23,7 @@
 #include "progression/quests/QuestEventCheck.h"
 #include "progression/quests/QuestListener.h"
 #include "progression/quests/QuestManager.h"
+#include "progression/quests/QuestObject_GraveyardProgression.h"
 #include "progression/quests/QuestObject_ManualAddProgression.h"
 #include "progression/quests/QuestObject_ManualCompletion.h"
 #include "services/save/SaveManager.h"
@@ -195,6 +196,30 @@ TEST_F(QuestBridgesTest, APlotWatcherTellsTheLoadedStateAndAPlotOutsideTheRegist
     KuburanClass::TriggerEventNewKavlingUnlocked();
     EXPECT_EQ(unlocked.count, 2);
     EXPECT_EQ(outsideLocked.count + outsideUnlocked.count, 0);
+}
+
+TEST_F(QuestBridgesTest, AGraveyardCountCatchesAQuestUpAndOneLoadedAtItsTargetCompletes) {
+    auto& registry = world.CreateObject("Graveyard").AddComponent<KuburanManager>();
+    for (const char* name : {"Plot1", "Plot2", "Plot3"})
+        registry.lahanChunks.emplace_back(&world.CreateObject(name).AddComponent<LahanChunk>());
+    const QuestDataSO& plots = Define("plots", R"(, "questTodo": "MANUAL_ADD_PROGRESSION", "amount": 3)");
+    Start({&plots});
+    auto& counter = Add<Quest::QuestObject_GraveyardProgression>("Counter");
+    counter.QuestDataSO = engine::AssetRef(&plots);
+    counter.count = Quest::GRAVEYARD_COUNT::UNLOCKED_KAVLING;
+    Load(nullptr);
+    EXPECT_EQ(QuestClass::GetQuestCurrentProgress(&plots), 1);
+    registry.lahanChunks[1]->isUnlocked = true;
+    KuburanClass::TriggerEventNewKavlingUnlocked();
+    EXPECT_EQ(QuestClass::GetQuestCurrentProgress(&plots), 2);
+
+    // Saved in the frame the last plot was bought, before the completion that followed it.
+    auto saved = Saved("plots", true, false);
+    saved->front()->currentProgress = 3;
+    saved->front()->targetProgress = 3;
+    Load(saved);
+    Frames(2);
+    EXPECT_TRUE(QuestClass::IsQuestAlreadyCompleted(&plots));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/VFX_QuestType.h"
 #include "progression/ui/UICompassQuestTracker.h"
+#include "progression/ui/UIItemCompass.h"
 #include "services/save/SaveManager.h"
 #include "services/save/SaveTypes.h"
 
@@ -151,6 +153,49 @@ TEST_F(QuestGiverTest, TheArrowGuidesTheCarriedCoffinAndThenPointsToTheGiverAgai
     Frames(2);
     EXPECT_FALSE(giver.Object().ActiveSelf());
     EXPECT_FALSE(Marked(giver));
+}
+
+TEST_F(QuestGiverTest, TheBarMarksEachTargetOnceAndDropsAMarkerWhoseTargetIsHiddenOrNoLongerOne) {
+    const QuestDataSO& first = Define("first");
+    const QuestDataSO& second = Define("second", R"(, "questRequirement": ["data/quests/first"])");
+    Start({&first, &second});
+    Quest::NPC_Quest& firstGiver = Giver(first, {0, 0, 8});
+    Quest::NPC_Quest& secondGiver = Giver(second, {4, 0, 8});
+    engine::SceneObject& bar = world.CreateObject("Bar");
+    auto& tracker = bar.AddComponent<UICompassQuestTracker>();
+    tracker.parentItemCompass = engine::Ref(&world.CreateObject("Markers", &bar));
+    engine::SceneObject& shape = world.CreateObject("Template", &bar);
+    shape.AddComponent<engine::ui::UiRect>();
+    tracker.templateMainQuest = engine::Ref(&shape.AddComponent<UIItemCompass>());
+    shape.SetActive(false);
+    Frames(1);
+    auto markersOf = [&](const Quest::NPC_Quest& giver) {
+        return std::count_if(tracker.currentCompassItem.begin(), tracker.currentCompassItem.end(),
+                             [&](const engine::Ref<UIItemCompass>& marker) {
+                                 return marker && marker->compassTargetTransform == giver.Object().Self();
+                             });
+    };
+
+    Load(std::make_shared<Records>(Records{Record("first", true, true), Record("second", true, false)}));
+    Quest::QuestCompassManager::Instance().SetTransformQuest(secondGiver.Object().Self(),
+                                                             QUEST_TYPE::STORY_MAIN_QUEST);
+    Frames(1);
+    EXPECT_EQ(markersOf(secondGiver), 1);
+    EXPECT_EQ(markersOf(firstGiver), 0);
+    EXPECT_EQ(tracker.currentCompassItem.size(), 1u);
+    // The finished quest's giver is hidden: announced all the same, its marker lasts until the next frame.
+    Quest::QuestCompassManager::Instance().SetTransformQuest(firstGiver.Object().Self(),
+                                                             QUEST_TYPE::STORY_MAIN_QUEST);
+    EXPECT_EQ(markersOf(firstGiver), 1);
+    Frames(1);
+    EXPECT_EQ(markersOf(firstGiver), 0);
+
+    // A new game loaded in the same scene: the second quest is not taken, though its giver stays.
+    Load(std::make_shared<Records>());
+    Frames(2);
+    ASSERT_TRUE(secondGiver.Object().ActiveSelf());
+    EXPECT_EQ(markersOf(secondGiver), 0);
+    EXPECT_EQ(markersOf(firstGiver), 1);
 }
 
 TEST_F(QuestGiverTest, CompassMarkersSitByTheAngleToTheViewAndShowWholeMetres) {

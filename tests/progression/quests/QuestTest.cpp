@@ -153,4 +153,26 @@ TEST_F(QuestTest, ALoadRestoresSavedRecordsTheLaterOfTwoWinsAndUnknownQuestsAreI
     EXPECT_TRUE(Status(b).isActive);
 }
 
+TEST_F(QuestTest, AQuestSavedAtItsTargetButNotYetCompletedCompletesAtTheLoad) {
+    const QuestDataSO& counted = Define("counted", R"(, "questTodo": "MANUAL_ADD_PROGRESSION", "amount": 3)");
+    const QuestDataSO& talk = Define("talk", R"(, "questTodo": "DIALOG_COMPLETE")");
+    Start({&counted, &talk});
+    auto saved = std::make_shared<std::vector<std::shared_ptr<QuestStatus>>>();
+    for (const char* id : {"counted", "talk"}) {
+        auto entry = std::make_shared<QuestStatus>();
+        entry->questID = id;
+        entry->isActive = true;
+        entry->currentProgress = std::string(id) == "counted" ? 3 : 0;
+        entry->targetProgress = std::string(id) == "counted" ? 3 : 0;
+        saved->push_back(entry);
+    }
+    save->loaded_QuestStatus = saved;
+    save->LoadedData();
+    Frames(12);
+    EXPECT_TRUE(Status(counted).isCompleted);
+    // A quest with nothing to count completes only by its own action.
+    EXPECT_FALSE(Status(talk).isCompleted);
+    EXPECT_EQ(completed, std::vector<std::string>{"counted"});
+}
+
 }  // namespace

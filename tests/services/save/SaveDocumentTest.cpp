@@ -20,7 +20,7 @@ using Json = nlohmann::ordered_json;
 class SaveDocumentTest : public SaveTest {
 protected:
     /// A played game: a grave dressed, upgraded twice and covered, the second plot and a station bought,
-    /// an item held, money earned and a quest advanced.
+    /// an item held, an outfit bought and chosen, money earned and a quest advanced.
     void Play() {
         Settle();
         Interactable_Lahat& grave = Grave(0, 0);
@@ -33,6 +33,9 @@ protected:
         plots[1]->SetUnlock();
         Station(0).SetUnlock();
         PlayerInventory::AddItem(ItemClass::GetItemByID("melati"), 3);
+        PlayerInventory::AddItem(ItemClass::GetItemByID("skin_keeper_penggali"), 1);
+        wardrobe->ChangeSkinToPreview(
+            dynamic_cast<const ItemData_Skin*>(ItemClass::GetItemByID("skin_keeper_penggali")));
         money->AddTR(1234);
         questManager->allQuest[1]->SetProgression(2, 3);
         Step(1);
@@ -137,6 +140,7 @@ TEST_F(SaveDocumentTest, ASecondLoadGivesWhatAFreshLoadGivesAndANewGameForgetsTh
     EXPECT_EQ(Dig(digging).Total(), 0);
     EXPECT_FALSE(Station(1).isUnlocked);
     EXPECT_EQ(PlayerInventory::GetItemAmount(ItemClass::GetItemByID("melati")), 3);
+    EXPECT_EQ(wardrobe->EquippedID(), "skin_keeper_penggali");
 
     fs::remove(LocalFile());
     store->LoadGameLocal();

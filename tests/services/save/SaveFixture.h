@@ -31,6 +31,7 @@
 #include "progression/PreferenceStore.h"
 #include "progression/quests/QuestDatabase.h"
 #include "progression/quests/QuestManager.h"
+#include "progression/skins/SkinInventoryManager.h"
 #include "services/accounts/GPGS_Auth.h"
 #include "services/save/GPGS_SaveGame.h"
 #include "services/save/PlayerSaveData.h"
@@ -89,6 +90,9 @@ protected:
         money->tr = kStartingTR;
         money->diamond = kStartingDiamond;
         inventory = &economy.AddComponent<InventoryManager>();
+        wardrobe = &economy.AddComponent<SkinInventoryManager>();
+        wardrobe->defaultSkin = engine::AssetRef<ItemData_Skin>(
+            engine::Assets::Get().Find<ItemData_Skin>("data/items/skin_keeper_harian"));
 
         engine::SceneObject& quests = world.CreateObject("Quests");
         questManager = &quests.AddComponent<Quest::QuestManager>();
@@ -202,6 +206,7 @@ protected:
     bool confirm = true;
     CurrencyManager* money = nullptr;
     InventoryManager* inventory = nullptr;
+    SkinInventoryManager* wardrobe = nullptr;
     Quest::QuestManager* questManager = nullptr;
     KuburanManager* registry = nullptr;
     std::vector<LahanChunk*> plots;

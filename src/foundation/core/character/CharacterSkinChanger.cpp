@@ -37,25 +37,27 @@ void CharacterSkinChanger::Describe(engine::Schema<CharacterSkinChanger>& schema
 void CharacterSkinChanger::SetSkin(const ItemData_Skin* skinData) {
     // The model is made first: a skin whose model cannot be made leaves the figure as it was.
     engine::SceneObject* model =
-        skinData ? &TransformClass::SpawnTemplate(skinData->skinModel, skinParent.Get()) : nullptr;
+        skinData ? &SpawnRebound(*skinData, skinParent.Get(), armatureRoot) : nullptr;
     if (engine::animation::Animator* playing = animator.Get()) playing->SetEnabled(false);
     if (engine::SceneObject* worn = currentSkinInstance.Get()) worn->Destroy();
     currentSkinInstance = model ? model->Self() : engine::Ref<engine::SceneObject>();
-
-    if (model) {
-        std::vector<engine::render::SkinnedMeshRenderer*> renderers;
-        model->GetComponentsInChildren(renderers);
-        std::unordered_set<const engine::SceneObject*> keep;
-        for (engine::render::SkinnedMeshRenderer* renderer : renderers)
-            for (engine::SceneObject* o = &renderer->Object(); o && o != model; o = o->Parent())
-                keep.insert(o);
-        Prune(*model, keep);
-        if (armatureRoot)
-            for (engine::render::SkinnedMeshRenderer* renderer : renderers)
-                renderer->RebindBones(armatureRoot);
-    }
     currentSkin = engine::AssetRef<ItemData_Skin>(skinData);
     enabling_ = Start(EnableAnimatorAtEndOfFrame());
+}
+
+engine::SceneObject& CharacterSkinChanger::SpawnRebound(const ItemData_Skin& skin,
+                                                        engine::SceneObject* parent,
+                                                        engine::Ref<engine::SceneObject> armatureRoot) {
+    engine::SceneObject& model = TransformClass::SpawnTemplate(skin.skinModel, parent);
+    std::vector<engine::render::SkinnedMeshRenderer*> renderers;
+    model.GetComponentsInChildren(renderers);
+    std::unordered_set<const engine::SceneObject*> keep;
+    for (engine::render::SkinnedMeshRenderer* renderer : renderers)
+        for (engine::SceneObject* o = &renderer->Object(); o && o != &model; o = o->Parent()) keep.insert(o);
+    Prune(model, keep);
+    if (armatureRoot)
+        for (engine::render::SkinnedMeshRenderer* renderer : renderers) renderer->RebindBones(armatureRoot);
+    return model;
 }
 
 engine::Routine CharacterSkinChanger::EnableAnimatorAtEndOfFrame() {

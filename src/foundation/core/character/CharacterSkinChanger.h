@@ -27,6 +27,14 @@ public:
     /// the end of the frame, when it is enabled and bound again.
     void SetSkin(const ItemData_Skin* skinData);
 
+    /// The one re-binding of a skin onto a figure, shared by every figure that wears skins: creates
+    /// `skin`'s model (`skinModel`, a content template) under `parent`, keeps only its skinned meshes
+    /// and the objects that hold them, and moves their bones onto the skeleton below `armatureRoot` by
+    /// name (a bone without a namesake stays as it was, and goes with the model's own skeleton). Returns
+    /// the model; throws when the template cannot be made, with nothing changed.
+    static engine::SceneObject& SpawnRebound(const ItemData_Skin& skin, engine::SceneObject* parent,
+                                             engine::Ref<engine::SceneObject> armatureRoot);
+
 private:
     void SetSkinAsset(engine::AssetRef<ItemData_Skin> skinData) { SetSkin(skinData.Get()); }
     engine::Routine EnableAnimatorAtEndOfFrame();

@@ -9,6 +9,7 @@
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/player/PlayerHand.h"
 #include "foundation/data/ItemData.h"
+#include "progression/skins/SkinInventoryManager.h"
 
 namespace TamrokCode {
 
@@ -28,6 +29,10 @@ bool InventoryManager::AddItem(const ItemData& item, int amount) {
         engine::log::Error("adding {} of \"{}\" is refused: a count must be at least 1", amount, item.itemID);
         return false;
     }
+    // Character skins are kept apart from the slots, one of each gained whatever the count.
+    if (const auto* skin = dynamic_cast<const ItemData_Skin*>(&item);
+        skin && skin->skinType == SKIN_TYPE::PLAYER_CHARACTER)
+        return SkinInventoryManager::Instance().AddItem(item, 1);
     bool isNew = false;
     if (ItemDataStatus* held = Find(item)) {
         held->Add(amount);

@@ -64,6 +64,10 @@ bool PlayerInventory::HasRoomFor(const std::vector<const ItemData*>& items) {
     std::vector<std::string> newItems;
     for (const ItemData* item : items) {
         if (!item || dynamic_cast<const ItemData_Currency*>(item) || inventory.Find(*item)) continue;
+        // Character skins go to the skin inventory, which has no slots.
+        if (const auto* skin = dynamic_cast<const ItemData_Skin*>(item);
+            skin && skin->skinType == SKIN_TYPE::PLAYER_CHARACTER)
+            continue;
         if (std::find(newItems.begin(), newItems.end(), item->itemID) == newItems.end())
             newItems.push_back(item->itemID);
     }

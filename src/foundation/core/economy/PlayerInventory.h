@@ -9,10 +9,13 @@
 namespace TamrokCode {
 
 class ItemData;
+class UIInventory_ItemSlot;
 
 /// The door through which the game gives, takes, counts and finds the player's items.
 class PlayerInventory {
 public:
+    /// The player picked a quick slot: the item-in-hand handler takes its record.
+    static inline engine::Event<UIInventory_ItemSlot&> OnQuickSlotSelected;
     /// Anything owned changed (inventory, slot order, load).
     static inline engine::Event<> OnAnyItemOwnChanged;
     /// An item not held before was added.
@@ -33,10 +36,12 @@ public:
     static int GetItemAmount(const ItemData* item);
     static bool IsInventoryFull();
     static const ItemDataStatus* GetMatchSlotIndex(int slotIndex);
-    /// Every item of `items` can be received together: money bundles and held items need no slot, and
-    /// the others, each counted once, fit into the free slots.
+    /// Every item of `items` can be received together: money bundles, character skins and held items need
+    /// no slot, and the others, each counted once, fit into the free slots.
     static bool HasRoomFor(const std::vector<const ItemData*>& items);
 
+    /// Raises OnQuickSlotSelected with the slot picked.
+    static void QuickSlotItemSelected(UIInventory_ItemSlot& slot) { OnQuickSlotSelected.Raise(slot); }
     /// Raise OnNewItemAdded when `isNew`, else OnItemAdded.
     static void ItemIncrease(const ItemData& item, bool isNew);
     static void ItemDecrease(const ItemData& item);

@@ -15,9 +15,12 @@
 #include "foundation/core/player/PlayerInputClass.h"
 #include "foundation/ui/UIGuideDistance.h"
 #include "player/CharacterInputs.h"
+#include "player/ItemInHandAdjusment.h"
 #include "player/Player_Action.h"
 #include "player/Player_Animation.h"
 #include "player/Player_Interaction.h"
+#include "player/Player_ItemHandler.h"
+#include "player/Player_Skin.h"
 #include "player/PlayingDeviceSelector.h"
 #include "player/ThirdPersonController.h"
 
@@ -32,6 +35,8 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
         .Field("playerFollowCam", &Self::playerFollowCam)
         .Field("animator", &Self::animator)
         .Field("playerInput", &Self::playerInput)
+        .Field("itemHandler", &Self::itemHandler)
+        .Field("skin", &Self::skin)
         .Field("questUIGuideDistance", &Self::questUIGuideDistance)
         .Field("cameraFokusFace", &Self::cameraFokusFace)
         .Field("baseCameraLookSensitivity", &Self::baseCameraLookSensitivity)
@@ -52,7 +57,9 @@ void PlayerManager::Describe(engine::Schema<PlayerManager>& schema) {
         .Operation("SpeedBackToNormal", &Self::SpeedBackToNormal)
         .Operation("PlayerControlledByScript", &Self::ControlledByScriptNow)
         .Operation("ForceMovePlayer", &Self::ForceMoveNow)
-        .Operation("ForceRotatePlayer", &Self::ForceRotatePlayer);
+        .Operation("ForceRotatePlayer", &Self::ForceRotatePlayer)
+        .Operation("EquipSkin", &Self::EquipSkinAsset)
+        .Operation("SetEyelid", &Self::SetEyelid);
 }
 
 namespace {
@@ -79,6 +86,8 @@ void PlayerManager::OnCreate() {
     interaction = GetComponent<Player_Interaction>();
     anim = GetComponent<Player_Animation>();
     action = GetComponent<Player_Action>();
+    if (!itemHandler) itemHandler = GetComponent<Player_ItemHandler>();
+    if (!skin) skin = GetComponent<Player_Skin>();
 }
 
 void PlayerManager::OnDestroy() {
@@ -92,6 +101,8 @@ void PlayerManager::OnStart() {
     if (!interaction) interaction = GetComponent<Player_Interaction>();
     if (!anim) anim = GetComponent<Player_Animation>();
     if (!action) action = GetComponent<Player_Action>();
+    if (!itemHandler) itemHandler = GetComponent<Player_ItemHandler>();
+    if (!skin) skin = GetComponent<Player_Skin>();
     modes_ += PlayerInputClass::OnPlayerCharacterInput.Subscribe([this] {
         ActivatePlayerMove(true);
         FollowInputMode(false);
@@ -155,6 +166,19 @@ void PlayerManager::ResetLook(bool touchLookEnabled) {
 
 void PlayerManager::SetColliderActive(bool active) {
     if (auto* collider = GetComponent<engine::physics::CharacterController>()) collider->SetEnabled(active);
+}
+
+void PlayerManager::EquipSkin(const ItemData_Skin* skinData) {
+    if (Player_Skin* worn = skin.Get()) worn->EquipSkin(skinData);
+}
+
+void PlayerManager::SetEyelid(float upper, float under) {
+    if (Player_Skin* worn = skin.Get()) worn->SetEyelid(upper, under);
+}
+
+const ItemData_Skin* PlayerManager::GetCurrentSkin() const {
+    const Player_Skin* worn = skin.Get();
+    return worn ? worn->GetCurrentSkinData() : nullptr;
 }
 
 void PlayerManager::DialogueStarted() {

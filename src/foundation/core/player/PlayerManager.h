@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace engine::animation {
@@ -12,8 +13,9 @@ class Animator;
 }
 
 namespace TamrokCode {
+class ItemData_Skin;
 class UIGuideDistance;
-}
+}  // namespace TamrokCode
 
 namespace TamrokCode::Player {
 
@@ -21,6 +23,8 @@ class CharacterInputs;
 class Player_Interaction;
 class Player_Animation;
 class Player_Action;
+class Player_ItemHandler;
+class Player_Skin;
 class ThirdPersonController;
 
 /// The player hub on the player's object: other parts reach the player's name and control state
@@ -73,9 +77,16 @@ public:
     /// `rotateDuration` seconds, with the collider off meanwhile. A new forced move or turn replaces one
     /// under way.
     void ForceRotatePlayer(engine::Vec3 target, float rotateDuration);
+    /// The keeper wears `skin` (none changes nothing).
+    void EquipSkin(const ItemData_Skin* skin);
+    /// The keeper's eyelids, 1 wide open and 0 shut, kept in the preferences.
+    void SetEyelid(float upper, float under);
+    /// The character skin the keeper wears, or nullptr: its `variable1` is his carrying factor and its
+    /// `variable2` his digs per tap.
+    const ItemData_Skin* GetCurrentSkin() const;
 
-    /// Taken from the hub's own object when it is created, as are `playerInput`, `interaction`, `anim`
-    /// and `action`.
+    /// Taken from the hub's own object when it is created, as are `playerInput`, `interaction`, `anim`,
+    /// `action`, `itemHandler` and `skin`.
     engine::Ref<ThirdPersonController> locomotive;
     bool anyDialogActive = false;
     /// The transform the camera follows.
@@ -84,6 +95,8 @@ public:
     engine::Ref<engine::animation::Animator> animator;
     engine::Ref<Player_Interaction> interaction;
     engine::Ref<CharacterInputs> playerInput;
+    engine::Ref<Player_ItemHandler> itemHandler;
+    engine::Ref<Player_Skin> skin;
     engine::Ref<Player_Animation> anim;
     engine::Ref<Player_Action> action;
     /// The guide arrow of the quest givers; it is the keeper's one arrow, which also guides the coffin
@@ -100,6 +113,7 @@ public:
     std::string playerName;
 
 private:
+    void EquipSkinAsset(engine::AssetRef<ItemData_Skin> skinData) { EquipSkin(skinData.Get()); }
     void ForceMoveNow(engine::Vec3 target, float moveDuration, float minRadius) {
         ForceMovePlayer(target, moveDuration, minRadius, {});
     }

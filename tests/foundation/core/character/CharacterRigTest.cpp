@@ -223,6 +223,26 @@ TEST_F(CharacterRigTest, ABlinkShutsTheLidsBrieflyAndReopensThemToThePreset) {
     EXPECT_LE(longest, 0.07f) << "a blink is brief";
 }
 
+TEST_F(CharacterRigTest, ABlinkReopensTheLidsToWhereTheyWereSet) {
+    SceneObject& figure = world.CreateObject("Figure");
+    auto& lids = figure.AddComponent<EyeLidSetter>();
+    lids.upperEyes = {engine::Ref<RotationLerper>(&Lid(figure, "Upper"))};
+    lids.lowerEyes = {engine::Ref<RotationLerper>(&Lid(figure, "Lower"))};
+    auto& blinking = figure.AddComponent<RandomBlinking>();
+    blinking.eyes = engine::Ref<EyeLidSetter>(&lids);
+    blinking.minTimeBetweenBlinks = blinking.maxTimeBetweenBlinks = 0.5f;
+    blinking.blinkDuration = 0.2f;
+    lids.SetEyelidValue(0.6f, 0.3f);
+    float lowest = 1;
+    for (int frame = 0; frame < 40; ++frame) {
+        world.Frame(0.02f);
+        lowest = std::min(lowest, lids.upperEyelid);
+    }
+    EXPECT_FLOAT_EQ(lowest, 0) << "the blink came";
+    EXPECT_FLOAT_EQ(lids.upperEyelid, 0.6f);
+    EXPECT_FLOAT_EQ(lids.lowerEyelid, 0.3f);
+}
+
 class LookTest : public CharacterRigTest {
 protected:
     LookTest() {
