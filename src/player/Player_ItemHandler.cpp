@@ -1,6 +1,7 @@
 #include "player/Player_ItemHandler.h"
 
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/core/TransformClass.h"
@@ -43,6 +44,10 @@ void Player_ItemHandler::OnStart() {
     // The inventory empties the hand when any record runs out; a held stack that is still there stays.
     subscriptions_ += PlayerHand::OnPlayerHandSetEmpty.Subscribe([this] {
         if (!GetCurrentItemInHand()) SetItemInHand(nullptr);
+    });
+    // A loaded inventory replaces the records without running any out: a held kind it lacks goes too.
+    subscriptions_ += PlayerInventory::OnAnyItemOwnChanged.Subscribe([this] {
+        if (!heldItemID_.empty() && !GetCurrentItemInHand()) SetItemInHand(nullptr);
     });
 }
 
@@ -89,29 +94,37 @@ void Player_ItemHandler::SetItemInHand(const ItemData* item) {
     const ItemDataStatus* record = item ? PlayerInventory::GetItemStatus(item) : nullptr;
     const std::string id = record && !record->IsEmpty() ? record->itemID : std::string();
     if (id == heldItemID_) return;
+    // The definition is an asset and outlives the record, which the announcement's listeners may move.
+    const ItemData* held = id.empty() ? nullptr : record->data();
     heldItemID_ = id;
     if (ItemInHandAdjusment* shown = currentItemModelInHand.Get()) shown->Object().Destroy();
     currentItemModelInHand = {};
 
     OnItemHoldChanged.Raise(GetCurrentItemInHand());
     OnItemHoldChangedLocalEvents.Raise(heldItemID_);
-    if (heldItemID_.empty()) {
+    if (!held) {
         PlayerHand::SetPlayerHandEmpty();
         return;
     }
-    const ItemData& held = *record->data();
-    if (held.isShowModelInHand && !held.modelInHandObject.empty()) {
-        engine::SceneObject* parent = held.inHandModelType == ITEM_PLACEMENT::ABOVE_TWO_HAND
+    if (held->isShowModelInHand && !held->modelInHandObject.empty()) {
+        engine::SceneObject* parent = held->inHandModelType == ITEM_PLACEMENT::ABOVE_TWO_HAND
                                           ? parentAboveTwoHand.Get()
                                           : parentSideOneHand.Get();
-        engine::SceneObject& model = TransformClass::SpawnTemplate(held.modelInHandObject, parent);
-        if (auto* fitting = model.GetComponent<ItemInHandAdjusment>()) {
+        // The hand takes the item even when its model cannot be made: this runs inside the inventory's
+        // own adding, which must finish.
+        engine::SceneObject* model = nullptr;
+        try {
+            model = &TransformClass::SpawnTemplate(held->modelInHandObject, parent);
+        } catch (const engine::EngineError& failure) {
+            engine::log::Error("the hand model of \"{}\" cannot be made: {}", held->itemID, failure.what());
+        }
+        if (auto* fitting = model ? model->GetComponent<ItemInHandAdjusment>() : nullptr) {
             fitting->SetModifierTransform();
             currentItemModelInHand = engine::Ref<ItemInHandAdjusment>(fitting);
-        } else {
+        } else if (model) {
             engine::log::Error("the hand model \"{}\" of \"{}\" has no ItemInHandAdjusment",
-                               held.modelInHandObject, held.itemID);
-            model.Destroy();
+                               held->modelInHandObject, held->itemID);
+            model->Destroy();
         }
     }
     PlayerHand::SetPlayerHandChanged();

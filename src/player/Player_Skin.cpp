@@ -1,6 +1,7 @@
 #include "player/Player_Skin.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/SceneObject.h"
@@ -39,11 +40,17 @@ void Player_Skin::EquipSkin(const ItemData_Skin* skin) {
                           currentSkinData ? currentSkinData->itemID : std::string());
         return;
     }
-    // Made first: a model that cannot be made leaves the keeper as he was.
-    engine::SceneObject& model =
-        CharacterSkinChanger::SpawnRebound(*skin, skinParent.Get(), playerArmatureRoot);
+    // Made first: a model that cannot be made leaves the keeper as he was, and his callers (the load,
+    // the closing wardrobe) carry on.
+    engine::SceneObject* model = nullptr;
+    try {
+        model = &CharacterSkinChanger::SpawnRebound(*skin, skinParent.Get(), playerArmatureRoot);
+    } catch (const engine::EngineError& failure) {
+        engine::log::Error("the outfit \"{}\" cannot be worn: {}", skin->itemID, failure.what());
+        return;
+    }
     currentSkin->Destroy();
-    currentSkin = model.Self();
+    currentSkin = model->Self();
     currentSkinData = engine::AssetRef<ItemData_Skin>(skin);
     rebinding_ = Start(RebindAtEndOfFrame());
 }

@@ -3,88 +3,34 @@
 // time it had left and lies flat when that is up, and saving straight away writes the same document
 // but for its times.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "journeys/Journey.h"
+#include "journeys/SavedGame.h"
 
 namespace journeys {
 namespace {
-
-namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 constexpr float kActiveLeft = 40;
 
 /// A game saved by a keeper named Sari: the first plot's first grave covered and active, with
 /// `kActiveLeft` seconds of its time left.
-std::string PreparedSave() {
-    Json grave = {{"index", 0},
-                  {"isUnlocked", true},
-                  {"level", 0},
-                  {"currState", 4},
-                  {"currActiveDuration", kActiveLeft},
-                  {"skinLahatBaseID", "skin_kijing_batu"},
-                  {"skinNisanID", "skin_nisan_kayu"},
-                  {"skinGateID", "skin_pagar_bambu"},
-                  {"skinAccBush_1ID", ""},
-                  {"skinAccBush_2ID", ""},
-                  {"skinAccStatue_1ID", ""},
-                  {"skinAccStatue_2ID", ""}};
-    Json document = {{"playerName", "Sari"},
-                     {"tr", 40000},
-                     {"diamond", 5},
-                     {"inventory", Json::array()},
-                     {"skinInventory", Json::array()},
-                     {"skinEquippedID", ""},
-                     {"questStatuses", Json::array()},
-                     {"statusRedeemCode", Json::array()},
-                     {"allLahanStatus", Json::array({{{"index", 0}, {"isUnlocked", true}}})},
-                     {"allLahatStatus", Json::array({grave})},
-                     {"allPallbear", Json::array()},
-                     {"skinTokoBungaID", ""},
-                     {"skinLoketID", "skin_loket_genteng"},
-                     {"skinGerbangID", "skin_gapura_bata"},
-                     {"stocksItemTokoBungas", Json::array()},
-                     {"workerStatus", Json::array()},
-                     {"lastSaveTimestamp", 638700000000000000LL}};
-    return document.dump();
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+SavedJson PreparedSave() {
+    SavedJson document = SavedGame(40000);
+    document["allLahatStatus"] = SavedJson::array({SavedGrave(0, 0, 4, kActiveLeft)});
+    return document;
 }
 
 /// The document without what time changes: when it was saved and what the graves had left.
-Json Untimed(const std::string& text) {
-    Json document = Json::parse(text);
+SavedJson Untimed(const std::string& text) {
+    SavedJson document = SavedJson::parse(text);
     document.erase("lastSaveTimestamp");
     for (auto& grave : document["allLahatStatus"]) grave.erase("currActiveDuration");
     return document;
 }
 
-/// A data folder of the journey's own, holding the prepared save, removed afterwards.
-struct SaveFolder {
-    SaveFolder() : path(fs::temp_directory_path() / ("journey-restart-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-        std::ofstream(path / "PlayerData_editor.json", std::ios::binary) << PreparedSave();
-    }
-    ~SaveFolder() { fs::remove_all(path); }
-    std::string Saved() const { return ReadFile(path / "PlayerData_editor.json"); }
-
-    fs::path path;
-};
-
 TEST_F(Journey, Restart) {
-    SaveFolder folder;
+    SaveFolder folder("restart", PreparedSave());
     pilot::PilotOptions options = JourneyOptions("gameplay");
     options.dataDir = folder.path.string();
     pilot = std::make_unique<::pilot::Pilot>(options);
@@ -115,7 +61,7 @@ TEST_F(Journey, Restart) {
     EXPECT_GT(paid, 0);
     const float left = timeLeft();
     const std::string quitWith = folder.Saved();
-    EXPECT_EQ(Json::parse(quitWith)["tr"], balance());
+    EXPECT_EQ(SavedJson::parse(quitWith)["tr"], balance());
 
     // Quit at once and start again.
     pilot->Restart();

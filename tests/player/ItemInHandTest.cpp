@@ -109,4 +109,30 @@ TEST_F(ItemInHandTest, MoreOfAKindFillsAnEmptyHandAndOnlyItsOwnStackRunningOutEm
     EXPECT_EQ(Held(), "");
 }
 
+TEST_F(ItemInHandTest, ALoadedBagWithoutTheHeldKindEmptiesTheHand) {
+    bag->AddItem(*rose, 1);
+    Select(rose);
+    ASSERT_NE(hand->GetItemModel(), nullptr);
+    ItemDataStatus saved;
+    saved.itemID = "jasmine";
+    saved.amount = 1;
+    bag->ApplyLoadedInventory({saved});
+    Frames(1);
+    EXPECT_EQ(Held(), "");
+    EXPECT_EQ(hand->parentSideOneHand->Children().size(), 0u) << "no rose left in the hand";
+}
+
+TEST_F(ItemInHandTest, AHandModelThatCannotBeMadeStillLetsTheItemInAndIntoTheHand) {
+    const ItemData& thorn = Asset("data/items/thorn", R"({"type": "ItemData_Bunga", "itemID": "thorn",
+        "isShowModelInHand": true, "modelInHandObject": "hand/missing"})");
+    int changed = 0;
+    engine::Subscription heardChange = PlayerInventory::OnAnyItemOwnChanged.Subscribe([&] { ++changed; });
+    bag->AddItem(thorn, 1);
+    EXPECT_TRUE(bag->AddItem(thorn, 1)) << "more of a kind comes into the empty hand while it is added";
+    EXPECT_EQ(PlayerInventory::GetItemAmount(&thorn), 2);
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(Held(), "thorn");
+    EXPECT_EQ(hand->GetItemModel(), nullptr);
+}
+
 }  // namespace

@@ -238,6 +238,13 @@ void Pilot::Drag(const std::string& from, const std::string& to) {
     Frame();
 }
 
+void Pilot::Scroll(const std::string& object, engine::Vec2 steps) {
+    PointAt(object);
+    Frame();
+    engine_->Inject(engine::InputEvent::Wheel(steps));
+    Frame();
+}
+
 void Pilot::FingerDown(int finger, engine::Vec2 screen) {
     engine_->Inject(engine::InputEvent::FingerDown(finger, screen));
 }
@@ -896,6 +903,9 @@ void Pilot::RunLine(const std::string& raw) {
     } else if (command == "drag") {
         need(2);
         Drag(words[1], words[2]);
+    } else if (command == "scroll") {
+        need(2);
+        Scroll(words[1], engine::Vec2(0, std::stof(words[2])));
     } else if (command == "walk") {
         need(1);
         Walk(words[1]);

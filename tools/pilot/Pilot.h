@@ -73,6 +73,8 @@ public:
     void PointAt(const std::string& object);
     void Click(const std::string& object);
     void Drag(const std::string& from, const std::string& to);
+    /// Turns the mouse wheel by `steps` (+Y away from the player) with the pointer on the object.
+    void Scroll(const std::string& object, engine::Vec2 steps);
     /// Turns the view with the look input until the camera looks at the object: the mouse on
     /// keyboard and mouse, a finger dragged over the look area on touch. PilotFailure when the view
     /// cannot be turned there.

@@ -117,10 +117,13 @@ void SceneRenderer::UpdateCamera() {
     if (!best) return;
     double now = world_.time.unscaledTime;
     if (best != live_) {
-        bool blend = hasCamera_ && best->blendSeconds > 0;
+        // A view that came in by a cut (one far away, such as a stage) leaves by one: a blend from it
+        // would sweep across everything between.
+        bool blend = hasCamera_ && best->blendSeconds > 0 && !liveCameInByCut_;
         blendFrom_ = camera_;
         blendStart_ = now;
         blendSeconds_ = blend ? best->blendSeconds : 0;
+        liveCameInByCut_ = hasCamera_ && best->blendSeconds <= 0;
         live_ = best;
     }
     Camera target = CameraOf(*best);

@@ -102,6 +102,8 @@ private:
     Camera blendFrom_;
     double blendStart_ = 0;
     float blendSeconds_ = 0;
+    /// The view shown came in by a cut; it is left by one too.
+    bool liveCameInByCut_ = false;
     bool hasCamera_ = false;
 };
 

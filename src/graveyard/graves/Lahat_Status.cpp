@@ -5,6 +5,24 @@
 
 namespace TamrokCode {
 
+SKIN_TYPE SkinTypeOf(LahatSkinSlot slot) {
+    switch (slot) {
+        case LahatSkinSlot::Base:
+            return SKIN_TYPE::LAHAT_BASE;
+        case LahatSkinSlot::Nisan:
+            return SKIN_TYPE::LAHAT_NISAN;
+        case LahatSkinSlot::Gate:
+            return SKIN_TYPE::LAHAT_GATE;
+        case LahatSkinSlot::Bush1:
+        case LahatSkinSlot::Bush2:
+            return SKIN_TYPE::LAHAT_ACC_BUSH;
+        case LahatSkinSlot::Statue1:
+        case LahatSkinSlot::Statue2:
+            break;
+    }
+    return SKIN_TYPE::LAHAT_ACC_STATUE;
+}
+
 void Lahat_Status::Describe(engine::Schema<Lahat_Status>& schema) {
     schema.Field("index", &Lahat_Status::index)
         .Field("isUnlocked", &Lahat_Status::isUnlocked)
@@ -50,6 +68,8 @@ const ItemData_Skin* Lahat_Status::Skin(LahatSkinSlot slot) const {
     if (cache.id != id || (!cache.skin && !id.empty())) {
         cache.id = id;
         cache.skin = id.empty() ? nullptr : dynamic_cast<const ItemData_Skin*>(ItemClass::GetItemByID(id));
+        // A skin of another kind would be worn where it does not belong and earn what it should not.
+        if (cache.skin && cache.skin->skinType != SkinTypeOf(slot)) cache.skin = nullptr;
     }
     return cache.skin;
 }

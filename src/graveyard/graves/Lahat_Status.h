@@ -8,6 +8,7 @@
 namespace TamrokCode {
 
 class ItemData_Skin;
+enum class SKIN_TYPE;
 
 /// The state of a grave, written only by Interactable_Lahat::ChangeState.
 enum class LAHAT_STATE : int32_t {
@@ -33,6 +34,8 @@ inline constexpr int32_t kLahatMaxLevel = 4;
 
 /// The seven skin slots of a grave, in the order its value adds them up.
 enum class LahatSkinSlot { Base = 0, Nisan, Gate, Bush1, Bush2, Statue1, Statue2 };
+/// The kind of skin that `slot` wears.
+SKIN_TYPE SkinTypeOf(LahatSkinSlot slot);
 inline constexpr int kLahatSkinSlotCount = 7;
 
 /// One grave as the saved game keeps it.
@@ -56,7 +59,7 @@ struct Lahat_Status {
     std::string skinAccStatue_2ID;
 
     /// The skin saved for `slot`, looked up in the item catalogue once and cached; nullptr when the id
-    /// names no skin.
+    /// names no skin of the slot's kind.
     const ItemData_Skin* Skin(LahatSkinSlot slot) const;
     /// Stores `skin` (or none) for `slot`: its id and the cache.
     void SetSkin(LahatSkinSlot slot, const ItemData_Skin* skin);

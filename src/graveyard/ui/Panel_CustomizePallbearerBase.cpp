@@ -40,7 +40,7 @@ void Panel_CustomizePallbearerBase::Refresh() {
     const ItemData_Skin* crew = station->GettSkinPerson();
     if (Btn_ChangeableItem* picker = btnSkinPerson.Get()) picker->Set(crew);
     if (engine::ui::UiLabel* speed = textSkinPersonMoveSpeed.Get())
-        speed->SetText(fmt::format("{:.1f} m/s", crew ? crew->variable1 : 0.0f));
+        speed->SetText(fmt::format("{}ms", crew ? crew->variable1 : 0.0f));
 }
 
 void Panel_CustomizePallbearerBase::OnBasePicked(const ItemData* picked) {

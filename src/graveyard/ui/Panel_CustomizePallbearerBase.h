@@ -19,7 +19,7 @@ public:
 
     engine::Ref<Btn_ChangeableItem> btnSkinBase;
     engine::Ref<Btn_ChangeableItem> btnSkinPerson;
-    /// The crew's speed, "1.6 ms".
+    /// The crew's walking speed in metres per second, "1.6ms".
     engine::Ref<engine::ui::UiLabel> textSkinPersonMoveSpeed;
     engine::Ref<Interactable_PallbearerBase> currentPall;
 

@@ -39,6 +39,8 @@ void Panel_UpgradeLahat::Set(Interactable_Lahat* lahat, Currency costOverride,
         price->SetText(text);
     }
     const int level = lahat ? lahat->Level() : 0;
+    lahat_ = engine::Ref<Interactable_Lahat>(lahat);
+    pricedLevel_ = level;
     ShowLevelIcon(currentImgLahatLevel, level);
     ShowLevelIcon(imgLahatNextLevel, level + 1);
     if (engine::ui::UiLabel* label = textCurrentLevel.Get())
@@ -48,6 +50,12 @@ void Panel_UpgradeLahat::Set(Interactable_Lahat* lahat, Currency costOverride,
 }
 
 void Panel_UpgradeLahat::BtnCost_OnButtonBuyClicked(Currency cost) {
+    // Another panel upgraded the grave meanwhile: this price is stale, and at the top nothing is bought.
+    if (const Interactable_Lahat* lahat = lahat_.Get(); !lahat || lahat->Level() != pricedLevel_) {
+        OnUpgraded = nullptr;
+        ClosePanel();
+        return;
+    }
     if (!TransactionClass::BuyDirectConfirmation(cost)) return;
     if (auto upgraded = std::exchange(OnUpgraded, nullptr)) upgraded();
     ClosePanel();

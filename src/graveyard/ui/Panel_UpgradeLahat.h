@@ -20,7 +20,8 @@ public:
 
     /// `onUpgraded` runs once, after the payment succeeded.
     void Set(Interactable_Lahat* lahat, Currency costOverride, std::function<void()> onUpgraded);
-    /// Pays `cost`; on success runs OnUpgraded once and closes, else stays open.
+    /// Pays `cost`; on success runs OnUpgraded once and closes, else stays open. A grave that is gone or
+    /// no longer at the level this price was for is not paid for: the panel closes.
     void BtnCost_OnButtonBuyClicked(Currency cost) override;
 
     engine::text::LocalizedString preTextPrice{"UI", "upgrade.prePrice", "Upgrade for"};
@@ -37,6 +38,8 @@ private:
     static void ShowLevelIcon(const engine::Ref<engine::ui::UiIcon>& icon, int level);
 
     std::function<void()> OnUpgraded;
+    engine::Ref<Interactable_Lahat> lahat_;
+    int pricedLevel_ = 0;
 };
 
 }  // namespace TamrokCode

@@ -35,6 +35,13 @@ void UIItemDragable::OnCreate() {
 }
 
 void UIItemDragable::OnStart() {
+    // Unless one is given, the drag image is drawn in the outermost rectangle, above the grid and its
+    // scrolling view.
+    if (!canvasRectTransform) {
+        for (engine::SceneObject* above = Object().Parent(); above; above = above->Parent())
+            if (auto* rect = above->GetComponent<engine::ui::UiRect>())
+                canvasRectTransform = engine::Ref<engine::ui::UiRect>(rect);
+    }
     originalRectTransform = engine::Ref<engine::ui::UiRect>(GetComponent<engine::ui::UiRect>());
 }
 
@@ -59,6 +66,8 @@ void UIItemDragable::OnBeginDrag(engine::Vec2 pointer) {
         rect->blocksPointer = false;
         if (engine::ui::UiRect* own = originalRectTransform.Get()) rect->SetSize(own->Area().Size());
     }
+    // Nothing of the copy catches the pointer, so that the drop lands on the slot beneath it.
+    if (auto* group = made.GetComponent<engine::ui::UiCanvasGroup>()) group->SetBlocksPointer(false);
     if (engine::ui::UiCanvasGroup* group = canvasGroup.Get()) group->SetInteractable(false);
     OnDrag(pointer, engine::Vec2{0});
 }

@@ -29,7 +29,7 @@ public:
     engine::Ref<UIInventory_ItemSlot> uIItemSlot;
     /// The slot drawn under the pointer while dragging.
     engine::Ref<UIInventory_ItemSlot> cloneVisualToDrag;
-    /// The rectangle the drag image is drawn in, above the grid.
+    /// The rectangle the drag image is drawn in, above the grid: the outermost one when not given.
     engine::Ref<engine::ui::UiRect> canvasRectTransform;
     engine::Ref<engine::ui::UiRect> originalRectTransform;
     engine::Ref<engine::SceneObject> clone;

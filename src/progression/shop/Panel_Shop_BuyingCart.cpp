@@ -89,10 +89,10 @@ engine::Routine Panel_Shop_BuyingCart::StartTalk() {
     if (!talk || IsClosed()) co_return;
     engine::Ref<Panel_Shop_BuyingCart> self(this);
     talk->StartDialogue([self](bool) {
-        // The talk switched the input to the dialogue keys; while the cart stays open it keeps the
-        // panels' keys, so Escape still closes it.
-        if (Panel_Shop_BuyingCart* cart = self.Get(); cart && !cart->IsClosed())
-            Input::PlayerInputClass::ActivatePlayerUIInput(false);
+        // The talk switched the input to the dialogue keys. Its end, whether the cart stays open or
+        // is closed mid-sentence over the shop, gives the panels' keys back: the keeper's own come
+        // back once no panel is left open.
+        if (self.Get()) Input::PlayerInputClass::ActivatePlayerUIInput(false);
     });
     // The panels' keys stay on beside the dialogue keys while the shopkeeper talks.
     if (engine::Engine* running = engine::Engine::Current()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/core/TRSave.h"
@@ -99,9 +100,15 @@ void SkinInventoryManager::ChangeSkinToPreview(const ItemData_Skin* skin) {
 void SkinInventoryManager::Preview(const ItemData_Skin& skin) {
     engine::SceneObject* parent = previewModelParent.Get();
     if (!parent) return;
-    engine::SceneObject& model = CharacterSkinChanger::SpawnRebound(skin, parent, previewArmatureRoot);
+    engine::SceneObject* model = nullptr;
+    try {
+        model = &CharacterSkinChanger::SpawnRebound(skin, parent, previewArmatureRoot);
+    } catch (const engine::EngineError& failure) {
+        engine::log::Error("the outfit \"{}\" cannot be shown: {}", skin.itemID, failure.what());
+        return;
+    }
     for (engine::SceneObject* child : std::vector<engine::SceneObject*>(parent->Children()))
-        if (child != &model) child->Destroy();
+        if (child != model) child->Destroy();
     rebinding_ = Start(RebindPreviewAtEndOfFrame());
 }
 

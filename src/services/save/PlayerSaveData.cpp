@@ -437,24 +437,6 @@ const engine::AssetRef<ItemData_Skin>* DefaultOfSlot(const KuburanManager& regis
     return &registry.defaultSkinAccStatue_2;
 }
 
-SKIN_TYPE TypeOfSlot(LahatSkinSlot slot) {
-    switch (slot) {
-        case LahatSkinSlot::Base:
-            return SKIN_TYPE::LAHAT_BASE;
-        case LahatSkinSlot::Nisan:
-            return SKIN_TYPE::LAHAT_NISAN;
-        case LahatSkinSlot::Gate:
-            return SKIN_TYPE::LAHAT_GATE;
-        case LahatSkinSlot::Bush1:
-        case LahatSkinSlot::Bush2:
-            return SKIN_TYPE::LAHAT_ACC_BUSH;
-        case LahatSkinSlot::Statue1:
-        case LahatSkinSlot::Statue2:
-            break;
-    }
-    return SKIN_TYPE::LAHAT_ACC_STATUE;
-}
-
 /// Held records in slots 0..capacity-1, each item once: a record whose item the catalogue lacks is left
 /// out, one whose slot is taken or out of range moves to the lowest free slot, and what does not fit is
 /// left out.
@@ -519,7 +501,7 @@ void CheckAgainstGame(PlayerSaveData& data) {
         for (int i = 0; i < kLahatSkinSlotCount; ++i) {
             const auto slot = static_cast<LahatSkinSlot>(i);
             std::string id = grave.SkinId(slot);
-            CheckSkin(id, TypeOfSlot(slot),
+            CheckSkin(id, SkinTypeOf(slot),
                       registry ? SkinIdOf(*DefaultOfSlot(*registry, slot)) : std::string(), "grave");
             if (id != grave.SkinId(slot))
                 grave.SetSkin(slot, dynamic_cast<const ItemData_Skin*>(ItemClass::GetItemByID(id)));

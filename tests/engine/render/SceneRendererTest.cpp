@@ -74,6 +74,18 @@ TEST_F(SceneRendererTest, AHigherCameraTakesOverWithABlendInRealTime) {
     EXPECT_EQ(scene->LastCamera().position, (Vec3{0, 0, 0}));
 }
 
+TEST_F(SceneRendererTest, AViewThatCutInCutsOut) {
+    Camera("Wide", {0, 0, 0}, 0);
+    world.Frame(0.1f);
+    VirtualCamera& stage = Camera("Stage", {900, 0, 0}, 1);
+    stage.blendSeconds = 0;
+    world.Frame(0.1f);
+    EXPECT_EQ(scene->LastCamera().position, (Vec3{900, 0, 0}));
+    stage.Object().SetActive(false);
+    world.Frame(0.1f);
+    EXPECT_EQ(scene->LastCamera().position, (Vec3{0, 0, 0})) << "no sweep back across the world";
+}
+
 TEST_F(SceneRendererTest, ViewSettingsAreKeptAndApplied) {
     Camera("Eye", {0, 1, 0}, 0).farClip = 400;
     scene->SetQuality(RenderQuality::Low);

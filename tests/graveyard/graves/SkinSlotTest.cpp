@@ -55,6 +55,21 @@ TEST_F(SkinSlotTest, EquippingTakesTheSkinAndReturnsTheOneItReplaces) {
     EXPECT_EQ(PlayerInventory::GetItemAmount(marble), 1);
 }
 
+TEST_F(SkinSlotTest, ASavedSkinOfAnotherKindIsNotWornInTheSlot) {
+    Interactable_Lahat& grave = NewGrave();
+    Lahat_Status saved;
+    saved.isUnlocked = true;
+    saved.level = 1;
+    saved.currState = LAHAT_STATE::FLAT;
+    saved.skinLahatBaseID = "skin_kijing_batu";
+    saved.skinNisanID = "skin_pagar_bambu";
+    saved.skinAccBush_1ID = "skin_patung_lentera";
+    grave.LoadData(saved);
+    EXPECT_EQ(grave.skinLahatBase->CurrentSkin(), SkinData("skin_kijing_batu"));
+    EXPECT_EQ(grave.skinNisan->CurrentSkin(), nullptr);
+    EXPECT_EQ(grave.skinAccBush_1->CurrentSkin(), SkinData("skin_semak_melati"));
+}
+
 TEST_F(SkinSlotTest, ARefusedOrPointlessChangeChangesNothingAndTellsNobody) {
     Interactable_Lahat& grave = NewGrave();
     grave.SetUnlockLahat();

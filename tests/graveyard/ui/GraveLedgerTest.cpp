@@ -151,6 +151,28 @@ TEST_F(GraveLedgerTest, UpgradesArePaidOpenTheirSlotWithTheEffectAndStopAtTheTop
     EXPECT_EQ(grave.Level(), 4);
 }
 
+TEST_F(GraveLedgerTest, ASecondUpgradePanelOpenedAtTheSameLevelChargesNothing) {
+    Plot(1);
+    Interactable_Lahat& grave = *registry().lahanChunks[0]->lahats[0].Get();
+    for (int i = 0; i < 3; ++i) grave.UpgradeLahat();
+    Panel_GraveLedger& ledger = OpenLedger();
+    UIDetailLahatCustomization& view = *ledger.ui.Get();
+    view.Set(&grave);
+    view.OpenUpgradeConfirmation();
+    Panel_UpgradeLahat* first = OpenPanel<Panel_UpgradeLahat>();
+    view.OpenUpgradeConfirmation();
+    Panel_UpgradeLahat* second = OpenPanel<Panel_UpgradeLahat>();
+    ASSERT_TRUE(first && second && first != second);
+    Give(10000000);
+    first->BtnCost_OnButtonBuyClicked(first->btnPurchase->GetCost());
+    ASSERT_EQ(grave.Level(), 4);
+    const int32_t left = CurrencyManager::Instance().tr;
+    second->BtnCost_OnButtonBuyClicked(second->btnPurchase->GetCost());
+    EXPECT_EQ(CurrencyManager::Instance().tr, left);
+    EXPECT_EQ(grave.Level(), 4);
+    EXPECT_TRUE(second->IsClosed());
+}
+
 TEST_F(GraveLedgerTest, ApplyToAllCopiesWhatTheStockAndEachGravesLevelAllow) {
     LahanChunk& plot = Plot(3);
     Interactable_Lahat& source = *plot.lahats[0].Get();

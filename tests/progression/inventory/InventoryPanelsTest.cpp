@@ -6,6 +6,10 @@
 
 #include <set>
 
+#include "engine/core/Paths.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/economy/InventoryManager.h"
@@ -104,6 +108,35 @@ TEST_F(InventoryPanelsTest, TheGridShowsEachRecordAtItsPlaceAndTheResultOfEveryD
         EXPECT_TRUE(IndicesAreDistinct()) << drop.from << " onto " << drop.onto;
     }
     EXPECT_EQ(saves.Count(SaveRequest::Forced) - forcedBefore, 3) << "each move is kept at once";
+}
+
+TEST_F(InventoryPanelsTest, TheShippedGridCarriesACopyOfTheDraggedItemAboveItself) {
+    const std::string root = engine::paths::ContentFolder().string();
+    engine::LoadContext palette("content/palette.json");
+    engine::SetPalette(engine::ReadContentJson(root + "/palette.json"), palette);
+    engine::Assets& assets = engine::Assets::Get();
+    assets.SetFolderType("ui", "Theme");
+    assets.LoadAll(root, {"ui"});
+    engine::ContentLoader loader{world, root};
+    panels->panelInventory = engine::Ref<Panel_Inventory>(
+        loader.Instantiate("ui/inventory/panel", shapes).GetComponent<Panel_Inventory>());
+    PlayerInventory::AddItem(&Flower("melati"), 2);
+    Panel_Inventory& panel = *panels->OpenPanelInventory();
+    Frames(2);
+    UIItemDragable& handle = *panel.GetAllItemSlots()[0]->GetComponent<UIItemDragable>();
+    handle.OnBeginDrag(engine::Vec2{10});
+    const engine::SceneObject* image = handle.clone.Get();
+    ASSERT_NE(image, nullptr) << "the drag shows what is carried";
+    EXPECT_EQ(image->Parent(), &panel.Object()) << "drawn above the scrolling grid";
+    EXPECT_EQ(image->GetComponent<UIInventory_ItemSlot>()->GetCurrentItem()->itemID, "melati");
+    EXPECT_FALSE(image->GetComponent<engine::ui::UiCanvasGroup>()->blocksPointer)
+        << "nor does it catch the drop";
+    EXPECT_FALSE(image->GetComponent<engine::ui::UiCanvasGroup>()->blocksPointer)
+        << "the drop lands beneath it";
+    handle.OnEndDrag(engine::Vec2{10});
+    Frames(1);
+    EXPECT_FALSE(handle.clone.Get());
+    EXPECT_TRUE(handle.canvasGroup->interactable);
 }
 
 TEST_F(InventoryPanelsTest, ADropOnAnEmptySlotWhosePlaceIsTakenSwapsInsteadOfSharingIt) {

@@ -222,6 +222,21 @@ TEST_F(ShopTest, ClosingTheCartWhileTheKeeperIsTalkingHandsControlBack) {
     Frames(4);
     EXPECT_FALSE(Player::PlayerManager::instance()->anyDialogActive);
     EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
+
+    // Over a shop, the shop's keys come back, not the dialogue's, and the keeper's once it closes.
+    const ShopData& list = Asset<ShopData>("data/shops/store", R"({"type": "ShopData"})");
+    Panel_Shop& shop = *panels->OpenPanelShop(&list, nullptr);
+    Panel_Shop_BuyingCart& over =
+        *panels->OpenPanelBuyingCart(&Entry("melati", Flower("melati").itemID, 25), nullptr);
+    over.Set(over.shopItem.Get(), nullptr, &talk);
+    Frames(2);
+    ASSERT_EQ(lines, 2);
+    over.ClosePanel();
+    Frames(4);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "UI");
+    shop.ClosePanel();
+    Frames(4);
+    EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
 }
 
 }  // namespace

@@ -235,6 +235,54 @@ TEST_F(WardrobeTest, AnOutfitIsWornOnTheKeepersOwnSkeletonAndOtherSkinsAreRefuse
     EXPECT_EQ(body.Children().front()->Name(), "digger");
 }
 
+TEST_F(WardrobeTest, AnOutfitPutOnWhileHisBodyIsHiddenKeepsItsMeshes) {
+    // The first-person view and a camera pressed close hide the body; the outfit must be there when it
+    // shows again, and a mesh switched off in the outfit itself still goes.
+    folder.Write("templates/skins/capped.json", R"({"name": "capped", "children": [
+        {"name": "Rig", "components": {"Armature": {"skeleton": "animation/figure"}}},
+        {"name": "Mesh", "components": {"SkinnedMeshRenderer": {"model": "models/body", "rootBone": "Rig"}}},
+        {"name": "Spare", "active": false,
+         "components": {"SkinnedMeshRenderer": {"model": "models/body", "rootBone": "Rig"}}}]})");
+    const auto& capped = Asset<ItemData_Skin>(
+        "data/items/capped",
+        R"({"type": "ItemData_Skin", "itemID": "capped", "skinType": "PLAYER_CHARACTER", "skinModel": "skins/capped"})");
+    SceneObject& body = *worn->skinParent;
+    body.SetActive(false);
+    worn->EquipSkin(&capped);
+    Frames(1);
+    body.SetActive(true);
+    Frames(1);
+
+    ASSERT_EQ(body.Children().size(), 1u);
+    SceneObject& model = *body.Children().front();
+    ASSERT_EQ(model.Children().size(), 1u) << "the model's own skeleton and the switched-off mesh go";
+    EXPECT_EQ(model.Children().front()->Name(), "Mesh");
+    auto* mesh = model.GetComponentInChildren<engine::render::SkinnedMeshRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->bones[1].Get(), world.Find("Keeper/Armature/Hips/Spine"));
+}
+
+TEST_F(WardrobeTest, AnOutfitWhoseModelCannotBeMadeLeavesHimDressedAndTheLoadWhole) {
+    const auto& torn = Asset<ItemData_Skin>(
+        "data/items/torn",
+        R"({"type": "ItemData_Skin", "itemID": "torn", "skinType": "PLAYER_CHARACTER", "skinModel": "skins/missing"})");
+    int changed = 0;
+    engine::Subscription heard = PlayerInventory::OnAnyItemOwnChanged.Subscribe([&] { ++changed; });
+
+    wardrobe->ApplyLoaded({Saved("digger"), Saved("torn")}, "torn", 0.5f, 0.5f);
+    Frames(1);
+    EXPECT_EQ(Owned(), (std::vector<std::string>{"digger", "torn", "everyday"}));
+    EXPECT_EQ(Worn(), everyday);
+    EXPECT_EQ(worn->skinParent->Children().size(), 1u);
+    EXPECT_EQ(changed, 1) << "the load is still announced";
+
+    wardrobe->ActivatePreview();
+    wardrobe->ChangeSkinToPreview(&torn);
+    Frames(1);
+    ASSERT_EQ(wardrobe->previewModelParent->Children().size(), 1u) << "the stage keeps what stood there";
+    EXPECT_EQ(wardrobe->previewModelParent->Children().front()->Name(), "everyday");
+}
+
 TEST_F(WardrobeTest, TheWardrobePutsOnTheLastOutfitTriedOnlyWhenItCloses) {
     for (const ItemData_Skin* skin : {everyday, digger, parade}) wardrobe->AddItem(*skin, 1);
     lids->SetEyelidValue(0.5f, 0.8f);

@@ -49,11 +49,20 @@ engine::SceneObject& CharacterSkinChanger::SpawnRebound(const ItemData_Skin& ski
                                                         engine::SceneObject* parent,
                                                         engine::Ref<engine::SceneObject> armatureRoot) {
     engine::SceneObject& model = TransformClass::SpawnTemplate(skin.skinModel, parent);
+    // The meshes the model itself has switched on, whether or not the figure is shown just now (a
+    // hidden parent must not strip the model bare).
+    std::vector<engine::render::SkinnedMeshRenderer*> all;
+    model.GetComponentsInChildren(all, true);
     std::vector<engine::render::SkinnedMeshRenderer*> renderers;
-    model.GetComponentsInChildren(renderers);
     std::unordered_set<const engine::SceneObject*> keep;
-    for (engine::render::SkinnedMeshRenderer* renderer : renderers)
-        for (engine::SceneObject* o = &renderer->Object(); o && o != &model; o = o->Parent()) keep.insert(o);
+    for (engine::render::SkinnedMeshRenderer* renderer : all) {
+        std::vector<const engine::SceneObject*> path;
+        const engine::SceneObject* o = &renderer->Object();
+        for (; o != &model && o->ActiveSelf(); o = o->Parent()) path.push_back(o);
+        if (o != &model || !model.ActiveSelf()) continue;
+        renderers.push_back(renderer);
+        keep.insert(path.begin(), path.end());
+    }
     Prune(model, keep);
     if (armatureRoot)
         for (engine::render::SkinnedMeshRenderer* renderer : renderers) renderer->RebindBones(armatureRoot);

@@ -28,10 +28,11 @@ public:
     void SetSkin(const ItemData_Skin* skinData);
 
     /// The one re-binding of a skin onto a figure, shared by every figure that wears skins: creates
-    /// `skin`'s model (`skinModel`, a content template) under `parent`, keeps only its skinned meshes
-    /// and the objects that hold them, and moves their bones onto the skeleton below `armatureRoot` by
-    /// name (a bone without a namesake stays as it was, and goes with the model's own skeleton). Returns
-    /// the model; throws when the template cannot be made, with nothing changed.
+    /// `skin`'s model (`skinModel`, a content template) under `parent`, keeps only the skinned meshes
+    /// the model switches on (whether or not `parent` is shown just now) and the objects that hold
+    /// them, and moves their bones onto the skeleton below `armatureRoot` by name (a bone without a
+    /// namesake stays as it was, and goes with the model's own skeleton). Returns the model; throws
+    /// when the template cannot be made, with nothing changed.
     static engine::SceneObject& SpawnRebound(const ItemData_Skin& skin, engine::SceneObject* parent,
                                              engine::Ref<engine::SceneObject> armatureRoot);
 
