@@ -25,26 +25,13 @@ int Balance(pilot::Pilot& p) {
 
 /// Taps round the soil until the grave is dug.
 void DigByTapping(pilot::Pilot& p) {
-    for (int round = 0; round < 12 && GraveState(p) != "DIGGED_EMPTY"; ++round)
-        for (int tap = 1; tap <= 5 && GraveState(p) != "DIGGED_EMPTY"; ++tap)
-            p.Click(std::string(kGrave) + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
-    // The keeper straightens up before he can walk again.
-    p.Wait(1.5);
+    TapUntilDug(p, kGrave);
     ASSERT_EQ(GraveState(p), "DIGGED_EMPTY");
 }
 
 /// The hearse parked for our grave, once it is there.
 engine::SceneObject* ParkedHearse(pilot::Pilot& p) {
-    engine::World& world = p.Game().GetWorld();
-    engine::SceneObject* hearses = world.Find("Hearses");
-    if (!hearses) return nullptr;
-    for (engine::SceneObject* child : hearses->Children()) {
-        auto* hearse = child->GetComponent<TamrokCode::MobilJenazah>();
-        if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() &&
-            &hearse->lahatTujuan.Get()->Object() == world.Find(kGrave))
-            return child;
-    }
-    return nullptr;
+    return ParkedHearseFor(p, kGrave);
 }
 
 /// Family members walking the grounds.

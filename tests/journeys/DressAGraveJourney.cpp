@@ -81,13 +81,7 @@ public:
         expected_ = Skins();
     }
 
-    bool Has(const std::string& object) const {
-        try {
-            return pilot->Read(object + ":active").get<bool>();
-        } catch (const ::pilot::PilotFailure&) {
-            return false;
-        }
-    }
+    bool Has(const std::string& object) const { return Shown(*pilot, object); }
     void Face(const std::string& object) { journeys::Face(*pilot, object); }
     engine::World& World() const { return pilot->Game().GetWorld(); }
     int Money() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
@@ -95,9 +89,7 @@ public:
         return *World().Find(grave)->GetComponent<TamrokCode::Interactable_Lahat>();
     }
     int Level(const std::string& grave) const { return Grave(grave).Level(); }
-    std::string State(const std::string& grave) const {
-        return pilot->Read(grave + ":Interactable_Lahat.state").get<std::string>();
-    }
+    std::string State(const std::string& grave) const { return journeys::GraveState(*pilot, grave); }
     /// What the grave wears, slot by slot ("" for an empty slot).
     Dress DressOf(const std::string& grave) const {
         Dress dress;
@@ -309,15 +301,7 @@ public:
 
     /// The hearse parked for the grave, once it is there.
     engine::SceneObject* ParkedHearse(const std::string& grave) const {
-        engine::SceneObject* hearses = World().Find("Hearses");
-        for (engine::SceneObject* child :
-             hearses ? hearses->Children() : std::vector<engine::SceneObject*>{}) {
-            auto* hearse = child->GetComponent<TamrokCode::MobilJenazah>();
-            if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() &&
-                &hearse->lahatTujuan.Get()->Object() == World().Find(grave))
-                return child;
-        }
-        return nullptr;
+        return ParkedHearseFor(*pilot, grave);
     }
 
     /// Digs the grave by tapping, receives a customer at the counter, carries the coffin from the
@@ -326,10 +310,7 @@ public:
         Face(grave);
         pilot->Press("E");
         pilot->Wait(0.8);
-        for (int round = 0; round < 12 && State(grave) != "DIGGED_EMPTY"; ++round)
-            for (int tap = 1; tap <= 5 && State(grave) != "DIGGED_EMPTY"; ++tap)
-                pilot->Click(grave + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
-        pilot->Wait(1.5);
+        TapUntilDug(*pilot, grave);
         ASSERT_EQ(State(grave), "DIGGED_EMPTY");
         Stage("dug");
 

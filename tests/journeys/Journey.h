@@ -18,6 +18,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "graveyard/graves/Interactable_Lahat.h"
+#include "graveyard/hearse/MobilJenazah.h"
 #include "pilot/Pilot.h"
 
 namespace journeys {
@@ -40,6 +42,45 @@ inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::s
 inline std::string Target(pilot::Pilot& p) {
     auto target = p.Read("Player_Interaction.currenctInteractable");
     return target.is_string() ? target.get<std::string>() : std::string();
+}
+
+/// Whether an object of that name is in the scene now and shown.
+inline bool Shown(pilot::Pilot& p, const std::string& object) {
+    try {
+        return p.Read(object + ":active").get<bool>();
+    } catch (const ::pilot::PilotFailure&) {
+        return false;
+    }
+}
+
+/// The state of a grave, by the name the game saves it under.
+inline std::string GraveState(pilot::Pilot& p, const std::string& grave) {
+    return p.Read(grave + ":Interactable_Lahat.state").get<std::string>();
+}
+
+/// Taps round the soil of the open digging until the grave is dug (or twelve rounds have gone), then
+/// lets the keeper straighten up; the number of taps.
+inline int TapUntilDug(pilot::Pilot& p, const std::string& grave) {
+    int taps = 0;
+    for (int round = 0; round < 12 && GraveState(p, grave) != "DIGGED_EMPTY"; ++round)
+        for (int tap = 1; tap <= 5 && GraveState(p, grave) != "DIGGED_EMPTY"; ++tap, ++taps)
+            p.Click(grave + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
+    p.Wait(1.5);
+    return taps;
+}
+
+/// The hearse parked for the grave, once it is there.
+inline engine::SceneObject* ParkedHearseFor(pilot::Pilot& p, const std::string& grave) {
+    engine::World& world = p.Game().GetWorld();
+    engine::SceneObject* hearses = world.Find("Hearses");
+    if (!hearses) return nullptr;
+    for (engine::SceneObject* child : hearses->Children()) {
+        auto* hearse = child->GetComponent<TamrokCode::MobilJenazah>();
+        if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() &&
+            &hearse->lahatTujuan.Get()->Object() == world.Find(grave))
+            return child;
+    }
+    return nullptr;
 }
 
 /// Walks up to something usable and turns until it is what the keeper points at.
@@ -78,13 +119,7 @@ protected:
     }
 
     /// Whether an object of that name is in the scene now and shown.
-    bool Has(const std::string& object) const {
-        try {
-            return pilot->Read(object + ":active").get<bool>();
-        } catch (const ::pilot::PilotFailure&) {
-            return false;
-        }
-    }
+    bool Has(const std::string& object) const { return Shown(*pilot, object); }
     engine::Vec3 PositionOf(const std::string& object) const {
         auto p = pilot->Read(object + ":position");
         return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};

@@ -37,13 +37,7 @@ struct Keeper {
     /// The journey's stage marker.
     std::function<void(const std::string&)> Stage;
 
-    bool Has(const std::string& object) const {
-        try {
-            return pilot->Read(object + ":active").get<bool>();
-        } catch (const ::pilot::PilotFailure&) {
-            return false;
-        }
-    }
+    bool Has(const std::string& object) const { return journeys::Shown(*pilot, object); }
     std::string GraveState() const {
         return pilot->Read(std::string(kGrave) + ":Interactable_Lahat.state").get<std::string>();
     }
@@ -118,11 +112,7 @@ struct Keeper {
         Face(*pilot, kGrave);
         pilot->Press("E");
         pilot->Wait(0.8);
-        for (int round = 0; round < 12 && GraveState() != "DIGGED_EMPTY"; ++round)
-            for (int tap = 1; tap <= 5 && GraveState() != "DIGGED_EMPTY"; ++tap)
-                pilot->Click(std::string(kGrave) + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
-        // The keeper straightens up before he can walk again.
-        pilot->Wait(1.5);
+        TapUntilDug(*pilot, kGrave);
         ASSERT_EQ(GraveState(), "DIGGED_EMPTY");
     }
 

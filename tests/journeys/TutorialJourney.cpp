@@ -52,9 +52,7 @@ public:
     bool Booked(const std::string& grave) const {
         return pilot->Read(grave + ":Interactable_Lahat.isBooked").get<bool>();
     }
-    std::string State(const std::string& grave) const {
-        return pilot->Read(grave + ":Interactable_Lahat.state").get<std::string>();
-    }
+    std::string State(const std::string& grave) const { return journeys::GraveState(*pilot, grave); }
 
     /// The quest the task on the heads-up display shows, or "".
     std::string Task() const {
@@ -152,10 +150,7 @@ public:
 
     /// Taps round the soil until the grave is dug.
     void Dig(const std::string& grave) {
-        for (int round = 0; round < 12 && State(grave) != "DIGGED_EMPTY"; ++round)
-            for (int tap = 1; tap <= 5 && State(grave) != "DIGGED_EMPTY"; ++tap)
-                pilot->Click(grave + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
-        pilot->Wait(1.5);
+        TapUntilDug(*pilot, grave);
         ASSERT_EQ(State(grave), "DIGGED_EMPTY");
     }
     void Open(const std::string& grave) {
@@ -168,14 +163,7 @@ public:
     }
 
     engine::SceneObject* ParkedHearse(const std::string& grave) const {
-        engine::SceneObject* hearses = World().Find("Hearses");
-        for (engine::SceneObject* child : hearses->Children()) {
-            auto* hearse = child->GetComponent<TamrokCode::MobilJenazah>();
-            if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() &&
-                &hearse->lahatTujuan.Get()->Object() == World().Find(grave))
-                return child;
-        }
-        return nullptr;
+        return ParkedHearseFor(*pilot, grave);
     }
     void Receive(const std::string& grave) {
         Face("Loket");
@@ -318,13 +306,7 @@ public:
     }
 
 private:
-    bool Has(const std::string& object) const {
-        try {
-            return pilot->Read(object + ":active").get<bool>();
-        } catch (const ::pilot::PilotFailure&) {
-            return false;
-        }
-    }
+    bool Has(const std::string& object) const { return Shown(*pilot, object); }
     void Face(const std::string& object) { journeys::Face(*pilot, object); }
 
     pilot::Pilot* pilot;

@@ -63,13 +63,7 @@ class Keeper {
 public:
     explicit Keeper(pilot::Pilot& game) : pilot(&game) {}
 
-    bool Has(const std::string& object) const {
-        try {
-            return pilot->Read(object + ":active").get<bool>();
-        } catch (const ::pilot::PilotFailure&) {
-            return false;
-        }
-    }
+    bool Has(const std::string& object) const { return journeys::Shown(*pilot, object); }
     engine::Vec3 PositionOf(const std::string& object) const {
         auto at = pilot->Read(object + ":position");
         return {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
@@ -77,9 +71,7 @@ public:
     void Face(const std::string& object) { journeys::Face(*pilot, object); }
     engine::World& World() const { return pilot->Game().GetWorld(); }
     int Balance() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
-    std::string State(const std::string& grave) const {
-        return pilot->Read(grave + ":Interactable_Lahat.state").get<std::string>();
-    }
+    std::string State(const std::string& grave) const { return journeys::GraveState(*pilot, grave); }
     const TamrokCode::Player::Player_Skin& Skin() const {
         return *World().Find("Player")->GetComponent<TamrokCode::Player::Player_Skin>();
     }
@@ -140,12 +132,7 @@ public:
         Face(grave);
         pilot->Press("E");
         pilot->Wait(0.8);
-        int taps = 0;
-        for (int round = 0; round < 12 && State(grave) != "DIGGED_EMPTY"; ++round)
-            for (int tap = 1; tap <= 5 && State(grave) != "DIGGED_EMPTY"; ++tap, ++taps)
-                pilot->Click(grave + "/Soil/DigObject/Taps/Tap" + std::to_string(tap));
-        // The keeper straightens up before he can walk again.
-        pilot->Wait(1.5);
+        const int taps = TapUntilDug(*pilot, grave);
         EXPECT_EQ(State(grave), "DIGGED_EMPTY");
         return taps;
     }
@@ -163,15 +150,7 @@ public:
         pilot->Wait(0.5);
     }
     engine::SceneObject* ParkedHearse(const std::string& grave) const {
-        engine::SceneObject* hearses = World().Find("Hearses");
-        if (!hearses) return nullptr;
-        for (engine::SceneObject* child : hearses->Children()) {
-            auto* hearse = child->GetComponent<TamrokCode::MobilJenazah>();
-            if (hearse && hearse->isMobilArrivedOnKavling && hearse->lahatTujuan.Get() &&
-                &hearse->lahatTujuan.Get()->Object() == World().Find(grave))
-                return child;
-        }
-        return nullptr;
+        return ParkedHearseFor(*pilot, grave);
     }
     /// Takes the coffin from the hearse parked for the grave, walks a stretch of the main path, the
     /// same each time, and lowers the coffin into the grave.
