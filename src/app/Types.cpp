@@ -22,6 +22,9 @@
 #include "progression/skins/SkinTypes.h"
 #include "services/accounts/AccountTypes.h"
 #include "services/save/SaveTypes.h"
+#include "visitors/flowers/FlowerTypes.h"
+#include "visitors/mourners/MournersTypes.h"
+#include "visitors/stall/StallTypes.h"
 
 namespace app {
 
@@ -48,6 +51,9 @@ void RegisterAllTypes() {
     TamrokCode::RegisterSkinTypes();
     TamrokCode::RegisterSaveTypes();
     TamrokCode::RegisterAccountTypes();
+    TamrokCode::RegisterMournersTypes();
+    TamrokCode::RegisterStallTypes();
+    TamrokCode::RegisterFlowerTypes();
 }
 
 }  // namespace app

@@ -72,13 +72,11 @@ TEST_F(Journey, Burial) {
     // Accept the first customer at the counter onto the grave.
     Face("Loket");
     pilot->Press("E");
-    pilot->Until([&] { return Has("Feedback/Panels/ReceptionPanel/Card/Body/Customer/Bubble"); }, 20,
-                 "a customer at the counter");
+    pilot->Until([&] { return CustomerAtCounter(*pilot) != nullptr; }, 20, "a customer at the counter");
     pilot->Wait(0.5);
     Stage("reception");
-    pilot->Click("Feedback/Panels/ReceptionPanel/Card/Choice/Accept");
+    AcceptOnto(*pilot, kGrave);
     pilot->Wait(0.5);
-    ASSERT_EQ(pilot->Read(std::string(kGrave) + ":Interactable_Lahat.isBooked"), true);
     int fee = pilot->Read(std::string(kGrave) + ":Interactable_Lahat.fee").get<int>();
     EXPECT_EQ(fee, 10000);
     pilot->Press("Escape");
@@ -115,8 +113,8 @@ TEST_F(Journey, Burial) {
 
     // The family tips as it leaves; the grave's time runs out and it lies flat to be dug again.
     pilot->Until([&] { return GraveState(p) == "FLAT"; }, 90, "the grave flat again");
-    // With the default skins and no mourners yet the tip is half the grave's value.
-    EXPECT_EQ(Balance(p) - start - fee, fee / 2);
+    // With the default skins the tip is the family's base and half the grave's value.
+    EXPECT_EQ(Balance(p) - start - fee, FamilyTip(fee));
     Stage("flat");
     Face(kGrave);
     pilot->Press("E");

@@ -349,10 +349,10 @@ public:
         pilot->Wait(0.5);
         ASSERT_EQ(State(grave), "ACTIVE_FILLED");
         Stage("covered");
-        // The covering pays the dressed grave's fee; the family tips half of it as it leaves.
+        // The covering pays the dressed grave's fee; the family tips its base and half of it as it leaves.
         EXPECT_GE(Money() - before, fee);
-        pilot->Until([&] { return Money() - before >= fee + fee / 2; }, 30, "the family's tip");
-        EXPECT_EQ(Money() - before, fee + fee / 2);
+        pilot->Until([&] { return Money() - before >= fee + FamilyTip(fee); }, 30, "the family's tip");
+        EXPECT_EQ(Money() - before, fee + FamilyTip(fee));
         ExpectLedger("the burial");
     }
 

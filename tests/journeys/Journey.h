@@ -20,12 +20,33 @@
 #include "engine/ui/UiSystem.h"
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/hearse/MobilJenazah.h"
+#include "graveyard/hearse/Panel_PenerimaanTamu.h"
 #include "pilot/Pilot.h"
 
 namespace journeys {
 
-inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::string& device = "pc") {
+/// Who comes to the cemetery besides the hearses.
+enum class Visitors {
+    /// A quiet day: no mourner comes, so all that is paid is what the journey itself earns.
+    None,
+    /// Mourners as in the game.
+    Mourners,
+};
+
+/// A family's tip: the villagers' base tip (the families wear villagers' figures) and half the fee.
+constexpr int kFamilyTipBase = 150;
+inline int FamilyTip(int fee) {
+    return kFamilyTipBase + fee / 2;
+}
+
+inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::string& device = "pc",
+                                          Visitors visitors = Visitors::None) {
     pilot::PilotOptions options;
+    options.verbose = std::getenv("JOURNEY_VERBOSE") != nullptr;
+    if (visitors == Visitors::None)
+        options.onScene = [](pilot::Pilot& p, const std::string& loaded) {
+            if (loaded == "gameplay") p.Set("Mourners:TimedActivation.isActive", false);
+        };
     options.scene = scene;
     options.device = device;
     if (const char* seed = std::getenv("JOURNEY_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
@@ -83,6 +104,37 @@ inline engine::SceneObject* ParkedHearseFor(pilot::Pilot& p, const std::string& 
     return nullptr;
 }
 
+constexpr const char* kReceptionPanel = "Feedback/Panels/ReceptionPanel";
+
+/// The customer on the open reception card, once the driver's line shows; none otherwise.
+inline TamrokCode::MobilJenazah* CustomerAtCounter(pilot::Pilot& p) {
+    engine::SceneObject* panel = p.Game().GetWorld().Find(kReceptionPanel);
+    auto* reception = panel ? panel->GetComponent<TamrokCode::Panel_PenerimaanTamu>() : nullptr;
+    if (!reception || !Shown(p, std::string(kReceptionPanel) + "/Card/Body/Customer/Bubble")) return nullptr;
+    return reception->currentMobilJenazah.Get();
+}
+
+/// Whether the hearse is gone or on its way out.
+inline bool Leaving(const engine::Ref<TamrokCode::MobilJenazah>& hearse) {
+    return !hearse.Get() || hearse.Get()->nameState.find("Pergi") != std::string::npos;
+}
+
+/// At the open reception card, accepts customers until one is booked onto the grave: one who leaves
+/// fed up before the click lands is, as for a player, followed by the next.
+inline void AcceptOnto(pilot::Pilot& p, const std::string& grave) {
+    auto booked = [&] { return p.Read(grave + ":Interactable_Lahat.isBooked").get<bool>(); };
+    for (int attempt = 0; attempt < 3 && !booked(); ++attempt) {
+        p.Until([&] { return CustomerAtCounter(p) != nullptr; }, 40, "a customer at the counter");
+        engine::Ref<TamrokCode::MobilJenazah> customer = CustomerAtCounter(p);
+        p.Click(std::string(kReceptionPanel) + "/Card/Choice/Accept");
+        p.Until([&] { return booked() || Leaving(customer); }, 2, "the customer accepted");
+        if (!booked()) {
+            ASSERT_TRUE(Leaving(customer)) << "the accept was refused";
+        }
+    }
+    ASSERT_TRUE(booked());
+}
+
 /// Walks up to something usable and turns until it is what the keeper points at.
 inline void Face(pilot::Pilot& p, const std::string& object) {
     p.Walk(object);
@@ -109,7 +161,9 @@ protected:
         if (!folder || !*folder) return;
         std::filesystem::create_directories(folder);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        pilot->Shot(
+        // Drawn as it stands, with no frame of its own, so a journey takes the same course with pictures
+        // as without.
+        pilot->Game().SaveScreenshot(
             (std::filesystem::path(folder) / (std::string(test->name()) + "-" + name + ".png")).string());
     }
 

@@ -28,7 +28,7 @@ using TamrokCode::MobilJenazah;
 
 constexpr const char* kGrave = "Plot1/Grave1";
 constexpr const char* kBase = "Plot1/Base1";
-constexpr const char* kPanel = "Feedback/Panels/ReceptionPanel";
+constexpr const char* kPanel = kReceptionPanel;
 constexpr int kBasePrice = 50040;
 
 /// The keeper's hands and eyes on the game: input to act, reads to know when to act.
@@ -59,12 +59,7 @@ struct Keeper {
     bool Holding() const { return pilot->Read("Player_JenazahHandler.isHoldingJenazah").get<bool>(); }
 
     /// The hearse the reception panel shows, once its customer is on the card.
-    MobilJenazah* Shown() const {
-        engine::SceneObject* panel = World().Find(kPanel);
-        auto* reception = panel ? panel->GetComponent<TamrokCode::Panel_PenerimaanTamu>() : nullptr;
-        if (!reception || !Has(std::string(kPanel) + "/Card/Body/Customer/Bubble")) return nullptr;
-        return reception->currentMobilJenazah.Get();
-    }
+    MobilJenazah* Shown() const { return CustomerAtCounter(*pilot); }
 
     /// The hearse parked for our grave, once it is there.
     MobilJenazah* ParkedHearse() const {
@@ -125,9 +120,6 @@ struct Keeper {
         }
         return nullptr;
     }
-    static bool Leaving(const engine::Ref<MobilJenazah>& hearse) {
-        return !hearse.Get() || hearse.Get()->nameState.find("Pergi") != std::string::npos;
-    }
 
     /// At the counter until a customer is on the card.
     MobilJenazah* OpenCounter() {
@@ -140,16 +132,7 @@ struct Keeper {
     /// Accepts the customer on the card onto the grave. One who leaves fed up before the click lands
     /// empties the card; the keeper then takes the next one to come.
     void Accept() {
-        for (int attempt = 0; attempt < 3 && !Grave().isBooked; ++attempt) {
-            pilot->Until([&] { return Shown() != nullptr; }, 40, "a customer at the counter");
-            engine::Ref<MobilJenazah> customer = Shown();
-            pilot->Click(std::string(kPanel) + "/Card/Choice/Accept");
-            pilot->Until([&] { return Grave().isBooked || Leaving(customer); }, 2, "the customer accepted");
-            if (!Grave().isBooked) {
-                ASSERT_TRUE(Leaving(customer)) << "the accept was refused";
-            }
-        }
-        ASSERT_TRUE(Grave().isBooked);
+        AcceptOnto(*pilot, kGrave);
         pilot->Press("Escape");
     }
 
@@ -192,8 +175,8 @@ struct Keeper {
         Lower();
         CoverByHand();
         EXPECT_GE(Balance(), start + fee);
-        pilot->Until([&] { return Balance() >= start + fee + fee / 2; }, 60, "the family's tip");
-        EXPECT_EQ(Balance(), start + fee + fee / 2);
+        pilot->Until([&] { return Balance() >= start + fee + FamilyTip(fee); }, 60, "the family's tip");
+        EXPECT_EQ(Balance(), start + fee + FamilyTip(fee));
     }
     /// Waits for the covered grave to lie flat, with nothing more paid, and digs it again.
     void FlatAndDig() {
@@ -280,7 +263,7 @@ TEST_F(Journey, Pallbearers) {
     pilot->Walk("Gate");
     pilot->Until([&] { return k.Queued() != nullptr; }, 60, "a hearse waiting in the queue");
     engine::Ref<MobilJenazah> waiting = k.Queued();
-    pilot->Until([&] { return Keeper::Leaving(waiting); }, 60, "the waiting hearse fed up");
+    pilot->Until([&] { return Leaving(waiting); }, 60, "the waiting hearse fed up");
     EXPECT_EQ(waiting.Get() ? waiting.Get()->lahatTujuan.Get() : nullptr, nullptr);
     if (waiting.Get()) k.Watch(waiting.Get()->Object().Position());
     Stage("fed-up-leaves");
@@ -316,7 +299,7 @@ TEST_F(Journey, Pallbearers) {
     engine::Ref<MobilJenazah> rejected = k.OpenCounter();
     Stage("reject");
     pilot->Click(std::string(kPanel) + "/Card/Choice/Reject");
-    pilot->Until([&] { return Keeper::Leaving(rejected); }, 2, "the customer turned away");
+    pilot->Until([&] { return Leaving(rejected); }, 2, "the customer turned away");
     EXPECT_FALSE(k.Grave().isBooked);
     EXPECT_EQ(rejected.Get() ? rejected.Get()->lahatTujuan.Get() : nullptr, nullptr);
     // Out of the counter to watch it drive away.

@@ -168,13 +168,11 @@ public:
     void Receive(const std::string& grave) {
         Face("Loket");
         pilot->Press("E");
-        pilot->Until([&] { return Has("Feedback/Panels/ReceptionPanel/Card/Body/Customer/Bubble"); }, 30,
-                     "a customer at the counter");
+        pilot->Until([&] { return CustomerAtCounter(*pilot) != nullptr; }, 30, "a customer at the counter");
         pilot->Wait(0.5);
         Stage("reception");
-        pilot->Click("Feedback/Panels/ReceptionPanel/Card/Choice/Accept");
+        AcceptOnto(*pilot, grave);
         pilot->Wait(0.5);
-        ASSERT_EQ(pilot->Read(grave + ":Interactable_Lahat.isBooked"), true);
         if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
         pilot->Wait(0.5);
     }
@@ -270,8 +268,8 @@ public:
         Stage("covered");
         const int fee = pilot->Read(std::string(kFirstGrave) + ":Interactable_Lahat.fee").get<int>();
         // The family tips at the covering when it sits by the grave already, else once it has sat there.
-        pilot->Until([&] { return Coins() - beforeFee >= fee + fee / 2; }, 30, "the family's tip");
-        EXPECT_EQ(Coins() - beforeFee, fee + fee / 2);
+        pilot->Until([&] { return Coins() - beforeFee >= fee + FamilyTip(fee); }, 30, "the family's tip");
+        EXPECT_EQ(Coins() - beforeFee, fee + FamilyTip(fee));
         UntilCompleted("quest_first_burial", 3);
         Claim("quest_first_burial", 0, 3);
         Step("buried");

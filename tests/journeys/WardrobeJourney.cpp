@@ -40,6 +40,7 @@ constexpr const char* kOveralls = "skin_keeper_penggali";
 constexpr int kOverallsPrice = 60000;
 /// A straight stretch of the main path, walked up with each coffin.
 constexpr engine::Vec3 kPathStart{0, 0, -20};
+constexpr engine::Vec3 kGateInside{0, 0, -28};
 constexpr engine::Vec3 kPathAhead{0, 1, -4};
 
 /// A keeper named Sari some days in: the tutorial done to the second grave, both graves of the first
@@ -169,6 +170,8 @@ public:
         pilot->Wait(1);
         EXPECT_EQ(pilot->Read("Player_JenazahHandler.isHoldingJenazah"), true);
         carry.speedMultiplier = pilot->Read("ThirdPersonController.speedMultiplier").get<float>();
+        // In through the middle of the gate: the hearses waiting at its mouth are not on the walk's mesh.
+        pilot->Walk(kGateInside, "inside the gate", 0.8f);
         pilot->Walk(kPathStart, "the main path", 0.8f);
         pilot->Look(kPathAhead, 0.5f);
         const engine::Vec3 from = PositionOf("Player");

@@ -119,6 +119,7 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
 }
 
 Pilot::~Pilot() {
+    sceneChanged_.Reset();
     engine_.reset();
     if (!tempDir_.empty()) {
         std::error_code ignored;
@@ -139,6 +140,12 @@ void Pilot::Start() {
     o.verbose = options_.verbose;
     engine_ = std::make_unique<engine::Engine>(o);
     engine_->Renderer().SetQuality(options_.quality);
+    if (options_.onScene) {
+        engine::World& world = engine_->GetWorld();
+        options_.onScene(*this, world.CurrentScene());
+        sceneChanged_ = world.sceneChanged.Subscribe(
+            [this](const std::string& scene) { options_.onScene(*this, scene); });
+    }
     Frame();
 }
 
@@ -857,6 +864,7 @@ void Pilot::Shot(const std::string& file) {
 }
 
 void Pilot::Restart() {
+    sceneChanged_.Reset();
     engine_.reset();
     Start();
 }

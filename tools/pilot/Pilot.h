@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/render/RenderQuality.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ class SceneObject;
 }
 
 namespace pilot {
+
+class Pilot;
 
 struct PilotOptions {
     std::string scene = "menu";
@@ -37,6 +40,9 @@ struct PilotOptions {
     /// Drawing quality: the software renderer spends most of a headless frame on shadows and lights,
     /// so a long walk runs faster at a lower one.
     engine::render::RenderQuality quality = engine::render::RenderQuality::High;
+    /// Called each time a scene has loaded (the first too, and again after a restart), before its first
+    /// frame: the standing arrangements of whoever drives the pilot.
+    std::function<void(Pilot&, const std::string& scene)> onScene;
 };
 
 /// A command that could not be carried out; the message says why.
@@ -125,6 +131,7 @@ private:
     PilotOptions options_;
     std::string tempDir_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::Subscription sceneChanged_;
     engine::Vec2 pointer_{0};
     /// The finger the pilot looks with on touch, while it is down.
     bool lookFingerDown_ = false;

@@ -1,13 +1,9 @@
 #include "graveyard/hearse/Interactable_Loket.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/core/LocalizedText.h"
-#include "foundation/core/WaitForSecondsHelper.h"
 #include "foundation/core/feedback/NotificationManager.h"
-#include "foundation/core/player/PlayerManager.h"
 #include "foundation/data/ItemData.h"
 #include "foundation/data/QuestDataSO.h"
 #include "foundation/ui/PanelsManager.h"
@@ -25,11 +21,6 @@ constexpr float kWalkSeconds = 0.3f;
 /// The player counts as behind the desk this close (m) to its inside point; moved further by anything
 /// else, he is not walked out.
 constexpr float kBehindDeskRadius = 2.5f;
-
-engine::SceneObject* PlayerObject() {
-    Player::PlayerManager* hub = Player::PlayerManager::instance().Get();
-    return hub ? &hub->Object() : nullptr;
-}
 }  // namespace
 
 void Interactable_Loket::Describe(engine::Schema<Interactable_Loket>& schema) {
@@ -68,12 +59,9 @@ void Interactable_Loket::Interact(engine::Ref<engine::SceneObject> interactor) {
 void Interactable_Loket::EnterChasierMode() {
     isChasiering = true;
     OnEnterChasier.Raise();
-    if (const engine::SceneObject* inside = insidePosition.Get()) {
-        const engine::Vec3 ahead = inside->Position() + inside->Forward();
-        Player::PlayerTransformClass::MovePlayerTo(inside->Position(), kWalkSeconds, 0, [ahead] {
-            Player::PlayerTransformClass::RotatePlayerLookAt(ahead, kWalkSeconds);
-        });
-    }
+    if (const engine::SceneObject* inside = insidePosition.Get())
+        Player::PlayerTransformClass::WalkBehindCounter(*inside, inside->Position() + inside->Forward(),
+                                                        kWalkSeconds);
     KuburanManager* registry = kuburanManager ? kuburanManager.Get() : KuburanManager::TryGetInstance();
     if (!registry || !registry->panelPenerimaanTamu) {
         engine::log::Error("{}: the registry has no reception panel (panelPenerimaanTamu) to open",
@@ -87,19 +75,11 @@ void Interactable_Loket::EnterChasierMode() {
 
 void Interactable_Loket::ExitChasierMode() {
     OnExitChasier.Raise();
-    // At the end of the frame, after whatever closed the panel (a quest's completion and the teleport
-    // it may bring) has run; a player no longer behind the desk stays where he was put.
-    Run(WaitForSecondsHelper::WaitForOneFrameWithCallback([this] {
-        const engine::SceneObject* player = PlayerObject();
-        const engine::SceneObject* inside = insidePosition.Get();
-        const engine::SceneObject* exit = exitPosition.Get();
-        if (!player || !inside || !exit) return;
-        if (glm::distance(player->Position(), inside->Position()) > kBehindDeskRadius) return;
-        const engine::Vec3 behind = exit->Position() - exit->Forward();
-        Player::PlayerTransformClass::MovePlayerTo(exit->Position(), kWalkSeconds, 0, [behind] {
-            Player::PlayerTransformClass::RotatePlayerLookAt(behind, kWalkSeconds);
-        });
-    }));
+    const engine::SceneObject* exit = exitPosition.Get();
+    if (!exit) return;
+    Player::PlayerTransformClass::WalkOutFromCounter(*this, insidePosition, exitPosition,
+                                                     exit->Position() - exit->Forward(), kBehindDeskRadius,
+                                                     kWalkSeconds);
 }
 
 const ItemData_Skin* Interactable_Loket::GetSkinLoket() const {

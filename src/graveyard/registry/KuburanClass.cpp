@@ -25,6 +25,7 @@
 #include "player/ThrownObjectController.h"
 #include "progression/quests/QuestClass.h"
 #include "progression/quests/QuestDatabase.h"
+#include "visitors/mourners/PelayatManager.h"
 
 namespace TamrokCode {
 
@@ -257,10 +258,9 @@ MobilJenazah* KuburanClass::GetFirstQueueChasierMobilJenazah(MobilJenazah*) {
     return MobilJenazahFirstQueueArrived();
 }
 
-Currency KuburanClass::GetPelayatTipValue(const ItemData_Skin*) {
-    // The mourner types that price a visitor's tip by its skin come with the mourners; until then
-    // no skin carries a base tip.
-    return Currency{CURRENCY_TYPE::TR, 0};
+Currency KuburanClass::GetPelayatTipValue(const ItemData_Skin* dataSkin) {
+    const PelayatManager* mourners = PelayatManager::TryGetInstance();
+    return mourners ? mourners->GetPelayatTipValue(dataSkin) : Currency{CURRENCY_TYPE::TR, 0};
 }
 
 bool KuburanClass::SetBookPallbearAndMobilJenazah(MobilJenazah* mobil, Interactable_Lahat* lahat) {

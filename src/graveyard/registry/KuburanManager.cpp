@@ -16,6 +16,7 @@
 #include "graveyard/registry/LahanChunk.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
 #include "services/save/SaveManager.h"
+#include "visitors/stall/Interactable_TokoBunga.h"
 
 namespace TamrokCode {
 
@@ -59,6 +60,7 @@ void KuburanManager::Describe(engine::Schema<KuburanManager>& schema) {
         .Field("lahanChunks", &KuburanManager::lahanChunks)
         .Field("homePoint", &KuburanManager::homePoint)
         .Field("loket", &KuburanManager::loket)
+        .Field("tokoBunga", &KuburanManager::tokoBunga)
         .Property("GetKuburanSkinValue", &KuburanManager::GetKuburanSkinValue)
         .Operation("Initailize", &KuburanManager::Initailize);
 }
@@ -185,6 +187,9 @@ Currency KuburanManager::GetKuburanSkinValue() const {
         if (const ItemData_Skin* skin = desk->GetSkinLoket())
             sum = ClampedSum(sum, RoundMoney(skin->variable1));
     }
+    if (const Interactable_TokoBunga* stall = tokoBunga.Get())
+        if (const ItemData_Skin* skin = stall->GetSkinToko())
+            sum = ClampedSum(sum, RoundMoney(skin->variable1));
     return Currency{CURRENCY_TYPE::TR, sum};
 }
 
@@ -235,6 +240,10 @@ void KuburanManager::OnLoadedAll() {
         engine::log::Warn("Loading plots stopped: {}", failure.what());
     }
     try {
+        // A game saved before the stall wore a skin of its own wears the default one.
+        if (Interactable_TokoBunga* stall = tokoBunga.Get())
+            stall->LoadData(save->loaded_skinTokoBunga.empty() ? defaultSkinTokoBunga.Get()
+                                                               : SkinById(save->loaded_skinTokoBunga));
         if (Interactable_Loket* desk = loket.Get())
             desk->LoadData(SkinById(save->loaded_skinLoket), SkinById(save->loaded_skinGerbang));
     } catch (const std::exception& failure) {

@@ -21,6 +21,7 @@ class LahanChunk;
 class Interactable_Lahat;
 class Interactable_PallbearerBase;
 class Interactable_Loket;
+class Interactable_TokoBunga;
 
 /// The scene's registry of plots: numbers every grave and pallbearer base once, restores them and the
 /// plots after a load, answers the graveyard's list queries and holds the graveyard's configuration.
@@ -56,8 +57,8 @@ public:
     engine::Ref<engine::SceneObject> BookingJiarahPoint(Interactable_Lahat* lahat) const;
     void ReleaseJiarahPoint(Interactable_Lahat* lahat, engine::Ref<engine::SceneObject> jiarahPoint) const;
 
-    /// The rounded values of the main gate's and the desk's skins, in TR; a building or a skin that is
-    /// not there counts 0.
+    /// The rounded values of the main gate's, the desk's and the flower stall's skins, in TR; a building
+    /// or a skin that is not there counts 0.
     Currency GetKuburanSkinValue() const;
 
     /// The plots, in plot order; element 0 is the starting plot.
@@ -106,6 +107,7 @@ public:
     /// Where leaving family members walk to and vanish.
     engine::Ref<engine::SceneObject> homePoint;
     engine::Ref<Interactable_Loket> loket;
+    engine::Ref<Interactable_TokoBunga> tokoBunga;
 
 private:
     void OnLoadedAll();

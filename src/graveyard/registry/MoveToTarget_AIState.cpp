@@ -56,6 +56,8 @@ void MoveToTarget_AIState::EnterState() {
     OnStartMoving.Raise();
     SetActorMoving(true);
     arrival_.Cancel();
+    // A walk begun in the frame of an arrival is not the one that arrived.
+    arrivedRaise_.Cancel();
     if (!agent) agent = ActorObject(*this)->GetComponent<engine::nav::NavAgent>();
     if (engine::nav::NavAgent* walker = agent.Get()) {
         walker->Resume();
@@ -69,7 +71,8 @@ void MoveToTarget_AIState::UpdateState() {
     if (!arrival_.Reached(walker)) return;
     walker->Stop();
     SwitchActorToIdle();
-    Run(WaitForSecondsHelper::WaitForOneFrameWithCallback([this] { OnTargetReached.Raise(); }));
+    arrivedRaise_ =
+        Start(WaitForSecondsHelper::WaitForOneFrameWithCallback([this] { OnTargetReached.Raise(); }));
 }
 
 void MoveToTarget_AIState::ExitState() {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/EventSlot.h"
+#include "engine/scene/Routine.h"
 #include "foundation/core/ai/AIBrain.h"
 
 namespace TamrokCode {
@@ -38,6 +39,7 @@ private:
     void SwitchActorToIdle();
 
     engine::nav::NavArrival arrival_;
+    engine::Task arrivedRaise_;
 };
 
 }  // namespace TamrokCode

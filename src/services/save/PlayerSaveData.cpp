@@ -28,6 +28,8 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/SkinInventoryManager.h"
 #include "services/save/SaveManager.h"
+#include "visitors/stall/Interactable_TokoBunga.h"
+#include "visitors/stall/TokoBungaManager.h"
 
 namespace TamrokCode {
 
@@ -160,6 +162,18 @@ void ItemRecords(JsonText& json, const std::vector<ItemDataStatus>& records) {
             .Int(record.amount)
             .Key("slotIndex")
             .Int(record.slotIndex)
+            .Close('}');
+    json.Close(']');
+}
+
+void ShelfRecords(JsonText& json, const std::vector<ShopItemTokoBunga>& shelves) {
+    json.Open('[');
+    for (const ShopItemTokoBunga& shelf : shelves)
+        json.Open('{')
+            .Key("itemID")
+            .Text(shelf.itemID)
+            .Key("currentStockAmount")
+            .Int(shelf.currentStockAmount)
             .Close('}');
     json.Close(']');
 }
@@ -326,6 +340,14 @@ std::string ReadItem(const Read& json, ItemDataStatus& item) {
     fields.Text("itemID", item.itemID).Int("amount", item.amount).Int("slotIndex", item.slotIndex);
     if (!fields.Ok()) return fields.Problem();
     if (item.amount < 1) return fmt::format("amount {} is not at least 1", item.amount);
+    return {};
+}
+
+std::string ReadShelf(const Read& json, ShopItemTokoBunga& shelf) {
+    Fields fields(json);
+    fields.Text("itemID", shelf.itemID).Int("currentStockAmount", shelf.currentStockAmount);
+    if (!fields.Ok()) return fields.Problem();
+    if (shelf.currentStockAmount < 0) return fmt::format("stock {} is below 0", shelf.currentStockAmount);
     return {};
 }
 
@@ -610,7 +632,10 @@ bool PlayerSaveData::PopulateFromGameManager() {
             }
         });
         Guarded(complete, "Error toko loket gerbang: ", [&] {
-            // The flower stall keeps its skin once it is built; until then its key stays "".
+            if (const Interactable_TokoBunga* stall = registry->tokoBunga.Get()) {
+                const ItemData_Skin* stallSkin = stall->GetSkinToko();
+                skinTokoBungaID = stallSkin ? stallSkin->itemID : std::string();
+            }
             if (const Interactable_Loket* desk = registry->loket.Get()) {
                 const ItemData_Skin* deskSkin = desk->GetSkinLoket();
                 const ItemData_Skin* gateSkin = desk->GetSkinGerbang();
@@ -619,6 +644,10 @@ bool PlayerSaveData::PopulateFromGameManager() {
             }
         });
     }
+    if (const TokoBungaManager* stall = TokoBungaManager::TryGetInstance())
+        stocksItemTokoBungas = stall->statusStockBunga;
+    else
+        engine::log::Warn("Toko Bunga Manager NULL");
     lastSaveTimestamp = UtcTicksNow();
     return complete;
 }
@@ -646,6 +675,7 @@ void PlayerSaveData::ApplyToGameManager() {
     save->loaded_skinTokoBunga = skinTokoBungaID;
     save->loaded_skinLoket = skinLoketID;
     save->loaded_skinGerbang = skinGerbangID;
+    save->loaded_stockTokoBunga = stocksItemTokoBungas;
     save->LoadedData();
 }
 
@@ -685,15 +715,9 @@ std::string PlayerSaveData::ToJson() const {
         .Text(skinLoketID)
         .Key("skinGerbangID")
         .Text(skinGerbangID)
-        .Key("stocksItemTokoBungas")
-        .Open('[')
-        .Close(']')
-        .Key("workerStatus")
-        .Open('[')
-        .Close(']')
-        .Key("lastSaveTimestamp")
-        .Int(lastSaveTimestamp)
-        .Close('}');
+        .Key("stocksItemTokoBungas");
+    ShelfRecords(json, stocksItemTokoBungas);
+    json.Key("workerStatus").Open('[').Close(']').Key("lastSaveTimestamp").Int(lastSaveTimestamp).Close('}');
     return json.Take();
 }
 
@@ -717,7 +741,7 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(std::string_view text, st
     fields.Text("skinTokoBungaID", data.skinTokoBungaID)
         .Text("skinLoketID", data.skinLoketID)
         .Text("skinGerbangID", data.skinGerbangID);
-    fields.List("stocksItemTokoBungas");
+    const Read* shelves = fields.List("stocksItemTokoBungas");
     fields.List("workerStatus");
     fields.Int64("lastSaveTimestamp", data.lastSaveTimestamp);
     if (!fields.Ok()) {
@@ -736,6 +760,7 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(std::string_view text, st
     data.allLahanStatus = Records<Lahan_Status>(plots, "allLahanStatus", ReadPlot);
     data.allLahatStatus = Records<Lahat_Status>(graves, "allLahatStatus", ReadGrave);
     data.allPallbear = Records<Pallbearer_Status>(stations, "allPallbear", ReadStation);
+    data.stocksItemTokoBungas = Records<ShopItemTokoBunga>(shelves, "stocksItemTokoBungas", ReadShelf);
     return data;
 }
 

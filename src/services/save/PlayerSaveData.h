@@ -12,6 +12,7 @@
 #include "graveyard/registry/Lahan_Status.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
 #include "progression/quests/QuestStatus.h"
+#include "visitors/stall/ShopItemTokoBunga.h"
 
 namespace TamrokCode {
 
@@ -42,8 +43,10 @@ struct PlayerSaveData {
     std::string skinTokoBungaID;
     std::string skinLoketID;
     std::string skinGerbangID;
-    // The flower stall's stock (stocksItemTokoBungas) and the hired workers (workerStatus) are written as
-    // empty lists and read past until those managers keep their own records.
+    /// The flower stall's shelves, in the stall's order.
+    std::vector<ShopItemTokoBunga> stocksItemTokoBungas;
+    // The hired workers (workerStatus) are written as an empty list and read past until their manager
+    // keeps its own records.
     /// Ticks of 100 ns since 0001-01-01 UTC.
     int64_t lastSaveTimestamp = 0;
 

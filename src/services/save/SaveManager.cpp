@@ -152,6 +152,7 @@ void SaveManager::ForgetLoaded() {
     loaded_skinTokoBunga.clear();
     loaded_skinLoket.clear();
     loaded_skinGerbang.clear();
+    loaded_stockTokoBunga.reset();
 }
 
 void SaveManager::DisableSaving() {

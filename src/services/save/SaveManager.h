@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "graveyard/registry/Lahan_Status.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
 #include "progression/quests/QuestStatus.h"
+#include "visitors/stall/ShopItemTokoBunga.h"
 
 namespace TamrokCode {
 
@@ -84,6 +86,8 @@ public:
     std::string loaded_skinTokoBunga;
     std::string loaded_skinLoket;
     std::string loaded_skinGerbang;
+    /// The flower stall's shelves; absent until a load hands a list over.
+    std::optional<std::vector<ShopItemTokoBunga>> loaded_stockTokoBunga;
     /// Raised after a load that brought no keeper's name: a new keeper is to be named.
     engine::EventSlot<> OnLoadedWithoutPlayerName;
 

@@ -81,8 +81,7 @@ TEST_F(SkinCatalogueTest, EverySkinAboveThePlainestIsOnSale) {
             if (entry && entry->itemToBuy) sold.insert(entry->itemToBuy->itemID);
     for (const auto& [type, ofType] : skins)
         for (const ItemData_Skin* skin : ofType)
-            // The stall's skins go on sale with the stall's skin picker; until then one could not be worn.
-            if (skin->rarity != ITEM_RARITY::RARE_0 && type != SKIN_TYPE::TOKO_BUNGA) {
+            if (skin->rarity != ITEM_RARITY::RARE_0) {
                 EXPECT_TRUE(sold.contains(skin->itemID)) << skin->itemID;
             }
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the mourners' components.
+void RegisterMournersTypes();
+
+}  // namespace TamrokCode
