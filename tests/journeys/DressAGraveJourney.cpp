@@ -300,9 +300,6 @@ public:
     }
 
     /// The hearse parked for the grave, once it is there.
-    engine::SceneObject* ParkedHearse(const std::string& grave) const {
-        return ParkedHearseFor(*pilot, grave);
-    }
 
     /// Digs the grave by tapping, receives a customer at the counter, carries the coffin from the
     /// hearse, lowers it and covers it; checks the fee and the family's tip.
@@ -325,13 +322,7 @@ public:
         if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
         pilot->Wait(0.5);
 
-        pilot->Until([&] { return ParkedHearse(grave) != nullptr; }, 60, "the hearse parked");
-        engine::SceneObject* hearse = ParkedHearse(grave);
-        pilot->Walk(hearse->Position(), "the hearse", 3.2f);
-        pilot->Look(hearse->Position() + engine::Vec3(0, 1, 0), 1.0f);
-        pilot->Press("E");
-        pilot->Wait(1);
-        ASSERT_EQ(pilot->Read("Player_JenazahHandler.isHoldingJenazah"), true);
+        TakeCoffinFor(*pilot, grave);
         Stage("carry");
 
         Face(grave);

@@ -135,6 +135,17 @@ inline void AcceptOnto(pilot::Pilot& p, const std::string& grave) {
     ASSERT_TRUE(booked());
 }
 
+/// Waits up to `seconds` for the hearse parked for the grave, walks to it and takes its coffin.
+inline void TakeCoffinFor(pilot::Pilot& p, const std::string& grave, double seconds = 60) {
+    p.Until([&] { return ParkedHearseFor(p, grave) != nullptr; }, seconds, "the hearse parked");
+    const engine::Vec3 at = ParkedHearseFor(p, grave)->Position();
+    p.Walk(at, "the hearse", 3.2f);
+    p.Look(at + engine::Vec3(0, 1, 0), 1.0f);
+    p.Press("E");
+    p.Wait(1);
+    ASSERT_EQ(p.Read("Player_JenazahHandler.isHoldingJenazah"), true);
+}
+
 /// Walks up to something usable and turns until it is what the keeper points at.
 inline void Face(pilot::Pilot& p, const std::string& object) {
     p.Walk(object);

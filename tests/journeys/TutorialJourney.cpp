@@ -162,9 +162,6 @@ public:
         ASSERT_EQ(State(grave), "FLAT");
     }
 
-    engine::SceneObject* ParkedHearse(const std::string& grave) const {
-        return ParkedHearseFor(*pilot, grave);
-    }
     void Receive(const std::string& grave) {
         Face("Loket");
         pilot->Press("E");
@@ -176,15 +173,7 @@ public:
         if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
         pilot->Wait(0.5);
     }
-    void TakeCoffin(const std::string& grave) {
-        pilot->Until([&] { return ParkedHearse(grave) != nullptr; }, 60, "the hearse parked");
-        engine::SceneObject* hearse = ParkedHearse(grave);
-        pilot->Walk(hearse->Position(), "the hearse", 3.2f);
-        pilot->Look(hearse->Position() + engine::Vec3(0, 1, 0), 1.0f);
-        pilot->Press("E");
-        pilot->Wait(1);
-        ASSERT_EQ(pilot->Read("Player_JenazahHandler.isHoldingJenazah"), true);
-    }
+    void TakeCoffin(const std::string& grave) { TakeCoffinFor(*pilot, grave); }
     void LowerAndCover(const std::string& grave) {
         Face(grave);
         pilot->Press("E");

@@ -150,9 +150,6 @@ public:
         if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
         pilot->Wait(0.5);
     }
-    engine::SceneObject* ParkedHearse(const std::string& grave) const {
-        return ParkedHearseFor(*pilot, grave);
-    }
     /// Takes the coffin from the hearse parked for the grave, walks a stretch of the main path, the
     /// same each time, and lowers the coffin into the grave.
     struct Carry {
@@ -162,13 +159,7 @@ public:
     };
     Carry CarryTo(const std::string& grave) {
         Carry carry;
-        pilot->Until([&] { return ParkedHearse(grave) != nullptr; }, 90, "the hearse parked");
-        engine::SceneObject* hearse = ParkedHearse(grave);
-        pilot->Walk(hearse->Position(), "the hearse", 3.2f);
-        pilot->Look(hearse->Position() + engine::Vec3(0, 1, 0), 1.0f);
-        pilot->Press("E");
-        pilot->Wait(1);
-        EXPECT_EQ(pilot->Read("Player_JenazahHandler.isHoldingJenazah"), true);
+        TakeCoffinFor(*pilot, grave, 90);
         carry.speedMultiplier = pilot->Read("ThirdPersonController.speedMultiplier").get<float>();
         // In through the middle of the gate: the hearses waiting at its mouth are not on the walk's mesh.
         pilot->Walk(kGateInside, "inside the gate", 0.8f);

@@ -502,22 +502,20 @@ void AIPelayat::SetStateToPulang() {
     const engine::SceneObject* home = manager ? manager->pelayatPositionPulang.Get() : nullptr;
     if (!home) {
         engine::log::Warn("{}: no way home, leaving at once", Object().Name());
-        auto gone = std::move(OnDestroyed);
-        OnDestroyed = {};
-        if (gone)
-            gone();
-        else
-            Object().Destroy();
+        LeaveGrounds();
         return;
     }
-    SetMoveTo(home->Position(), [this] {
-        auto gone = std::move(OnDestroyed);
-        OnDestroyed = {};
-        if (gone)
-            gone();
-        else
-            Object().Destroy();
-    });
+    SetMoveTo(home->Position(), [this] { LeaveGrounds(); });
+}
+
+void AIPelayat::LeaveGrounds() {
+    // The spawner's removal runs at most once; without a spawner the mourner removes itself.
+    auto gone = std::move(OnDestroyed);
+    OnDestroyed = {};
+    if (gone)
+        gone();
+    else
+        Object().Destroy();
 }
 
 void AIPelayat::SlowEffect(float percent) {

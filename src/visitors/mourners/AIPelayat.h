@@ -212,6 +212,8 @@ private:
     void LeaveStallLine();
     void SetQueuePose(bool isQueueing);
     void ReleaseVisitPoint();
+    /// At the home point (or with none): hands the mourner to the spawner to be removed.
+    void LeaveGrounds();
     /// Calls `cb` one frame later, unless a move later than `token` was asked for meanwhile.
     void InvokeNextFrame(int token, std::function<void()> cb);
     engine::Routine CallNextFrame(int token, std::function<void()> cb);
