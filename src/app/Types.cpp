@@ -12,6 +12,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "graveyard/GraveyardTypes.h"
+#include "graveyard/litter/LitterTypes.h"
 #include "graveyard/ui/GraveyardUiTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -23,8 +24,10 @@
 #include "services/accounts/AccountTypes.h"
 #include "services/save/SaveTypes.h"
 #include "visitors/flowers/FlowerTypes.h"
+#include "visitors/ghosts/GhostsTypes.h"
 #include "visitors/mourners/MournersTypes.h"
 #include "visitors/stall/StallTypes.h"
+#include "visitors/thief/ThiefTypes.h"
 
 namespace app {
 
@@ -41,6 +44,7 @@ void RegisterAllTypes() {
     engine::dialogue::RegisterDialogueTypes();
     TamrokCode::RegisterFoundationTypes();
     TamrokCode::RegisterGraveyardTypes();
+    TamrokCode::RegisterLitterTypes();
     TamrokCode::RegisterGraveyardUiTypes();
     TamrokCode::Player::RegisterPlayerTypes();
     TamrokCode::RegisterProgressionTypes();
@@ -54,6 +58,8 @@ void RegisterAllTypes() {
     TamrokCode::RegisterMournersTypes();
     TamrokCode::RegisterStallTypes();
     TamrokCode::RegisterFlowerTypes();
+    TamrokCode::RegisterGhostsTypes();
+    TamrokCode::RegisterThiefTypes();
 }
 
 }  // namespace app

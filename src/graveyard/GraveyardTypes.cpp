@@ -5,6 +5,7 @@
 #include "graveyard/hearse/HearseTypes.h"
 #include "graveyard/registry/RegistryTypes.h"
 #include "graveyard/staff/StaffTypes.h"
+#include "graveyard/workers/WorkersTypes.h"
 #include "graveyard/world/DayNightCycle.h"
 #include "graveyard/world/DayNightTimeManager.h"
 #include "graveyard/world/DayNightUi.h"
@@ -22,6 +23,7 @@ void RegisterGraveyardTypes() {
     RegisterHearseTypes();
     RegisterRegistryTypes();
     RegisterStaffTypes();
+    RegisterWorkersTypes();
 }
 
 }  // namespace TamrokCode

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -22,6 +24,10 @@ namespace {
 /// Per second: the body's turn toward the camera's yaw is complete within one frame below 200 frames
 /// per second.
 constexpr float kFollowRate = 200;
+/// Metres along the view within which the aim looks for what the crosshair is on.
+constexpr float kAimRange = 60;
+/// Closer than this to the hand, what the crosshair is on gives no direction of its own.
+constexpr float kNearestAim = 1;
 
 }  // namespace
 
@@ -37,6 +43,7 @@ void Player_ThrowRock::Describe(engine::Schema<Player_ThrowRock>& schema) {
         .Field("throwDelay", &Self::throwDelay)
         .Field("templateRock", &Self::templateRock)
         .Field("mainCamera", &Self::mainCamera)
+        .Field("aimTriggerMask", &Self::aimTriggerMask)
         .Event("OnStartAim", &Self::OnStartAim)
         .Event("OnFinishAim", &Self::OnFinishAim)
         .Field("isThrowing", &Self::isThrowing)
@@ -114,9 +121,10 @@ void Player_ThrowRock::Release() {
     const engine::SceneObject* camera = mainCamera.Get();
     const engine::Vec3 at = spawn ? spawn->Position() : Object().Position();
     const engine::Vec3 forward = camera ? camera->Forward() : Object().Forward();
+    const engine::Vec3 direction = camera ? AimFrom(at, camera->Position(), forward) : forward;
     if (engine::ContentLoader* loader = engine::ContentLoader::Current()) {
         try {
-            GetWorld().Instantiate(loader->Template(templateRock), at, engine::LookRotation(forward));
+            GetWorld().Instantiate(loader->Template(templateRock), at, engine::LookRotation(direction));
         } catch (const engine::EngineError& error) {
             engine::log::Error("{}: no stone: {}", DebugName(), error.what());
         }
@@ -125,6 +133,26 @@ void Player_ThrowRock::Release() {
     }
     isThrowing = false;
     SetBool("IsThrowing", false);
+}
+
+engine::Vec3 Player_ThrowRock::AimFrom(engine::Vec3 hand, engine::Vec3 eye, engine::Vec3 forward) const {
+    const engine::physics::PhysicsWorld& physics = engine::physics::PhysicsWorld::Of(GetWorld());
+    const uint32_t notMe = ~(1u << static_cast<uint32_t>(Object().layer));
+    engine::Vec3 aimed = eye + forward * kAimRange;
+    float nearest = kAimRange;
+    engine::physics::RaycastHit hit;
+    if (physics.Raycast(eye, forward, nearest, hit, notMe)) {
+        aimed = hit.point;
+        nearest = hit.distance;
+    }
+    if (aimTriggerMask != 0 &&
+        physics.Raycast(eye, forward, nearest, hit, static_cast<uint32_t>(aimTriggerMask) & notMe,
+                        engine::physics::Triggers::Collide))
+        aimed = hit.point;
+    const engine::Vec3 toAimed = aimed - hand;
+    const float length = glm::length(toAimed);
+    if (length < kNearestAim || glm::dot(toAimed / length, forward) <= 0) return forward;
+    return toAimed / length;
 }
 
 void Player_ThrowRock::SetBool(const char* name, bool value) {

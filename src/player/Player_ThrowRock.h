@@ -14,7 +14,8 @@ class POVSelector;
 class ThirdPersonController;
 
 /// Aim mode and stone throwing: while aiming the body turns with the camera (third person) and the
-/// held throw input throws a stone along the view, one per `throwDelay`.
+/// held throw input throws a stone, one per `throwDelay`, from the hand at what the crosshair is on (the
+/// view sits over the shoulder, so a stone thrown along it would pass beside the crosshair).
 class Player_ThrowRock : public engine::Component {
 public:
     static void Describe(engine::Schema<Player_ThrowRock>& schema);
@@ -43,6 +44,9 @@ public:
     std::string templateRock = "player/stone";
     /// The camera whose view the stone follows; the object tagged "MainCamera" when unset.
     engine::Ref<engine::SceneObject> mainCamera;
+    /// Layers (bit i: layer i) whose triggers the crosshair can be on, besides anything solid: those the
+    /// stone hits.
+    int aimTriggerMask = 0;
     engine::EventSlot<> OnStartAim;
     engine::EventSlot<> OnFinishAim;
     bool isThrowing = false;
@@ -51,6 +55,9 @@ public:
 private:
     void ToggleAim(bool aim);
     void Release();
+    /// The direction from `hand` to what the view from `eye` along `forward` is on; `forward` when that
+    /// is nothing within range, too close to the hand or behind it.
+    engine::Vec3 AimFrom(engine::Vec3 hand, engine::Vec3 eye, engine::Vec3 forward) const;
     bool ThirdPerson() const;
     void SetBool(const char* name, bool value);
 

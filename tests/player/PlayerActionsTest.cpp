@@ -246,7 +246,7 @@ TEST_F(StoneScene, HeldThrowMakesOneStonePerDelayAlongTheViewOnlyWhileAiming) {
     inputs->throwRock = false;
     Run(0.5f);
     EXPECT_EQ(Stones().size(), 4u) << "the throw under way still lets its stone go, and no more follow";
-    Run(5);
+    Run(6);
     EXPECT_TRUE(Stones().empty()) << "stones go away after a few seconds";
 }
 

@@ -43,6 +43,8 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Field("npcShopSkin", &PanelsManager::npcShopSkin)
         .Field("shopStore", &PanelsManager::shopStore)
         .Field("npcShopStore", &PanelsManager::npcShopStore)
+        .Field("shopBursaPegawai", &PanelsManager::shopBursaPegawai)
+        .Field("npcShopBursaPegawai", &PanelsManager::npcShopBursaPegawai)
         .Field("panelInventory", &PanelsManager::panelInventory)
         .Field("panelEquipSkin", &PanelsManager::panelEquipSkin)
         .Field("panelInventory_Filtered", &PanelsManager::panelInventory_Filtered)
@@ -52,6 +54,7 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Field("panelShopHUD_Skin", &PanelsManager::panelShopHUD_Skin)
         .Field("panelShopSkinKuburan", &PanelsManager::panelShopSkinKuburan)
         .Field("panelShopSkinPallbearer", &PanelsManager::panelShopSkinPallbearer)
+        .Field("panelBursaPegawai", &PanelsManager::panelBursaPegawai)
         .Property("openPanels", &PanelsManager::OpenCount)
         .Operation("OpenPanelConfirmationYesNo", &PanelsManager::AskYesNo)
         .Operation("OpenPopUpRewardItem", &PanelsManager::OpenPopUpRewardItem)
@@ -68,7 +71,8 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Operation("OpenPanelShopHUD_Skin", &PanelsManager::OpenPanelShopHUD_Skin)
         .Operation("OpenPanelShop", &PanelsManager::OpenShopFor)
         .Operation("OpenPanelShopSkinKuburan", &PanelsManager::OpenShopSkinKuburanFor)
-        .Operation("OpenPanelShopSkinPallbearer", &PanelsManager::OpenShopSkinPallbearerFor);
+        .Operation("OpenPanelShopSkinPallbearer", &PanelsManager::OpenShopSkinPallbearerFor)
+        .Operation("OpenPanelShopBursaPegawai", &PanelsManager::OpenPanelShopBursaPegawai);
 }
 
 void PanelsManager::OnStart() {
@@ -146,6 +150,10 @@ Panel_Shop* PanelsManager::OpenPanelShopSkinKuburan(const ShopData* shopData,
 Panel_Shop* PanelsManager::OpenPanelShopSkinPallbearer(const ShopData* shopData,
                                                        const NPCProfileSO* npcProfile) {
     return OpenShopPanel(panelShopSkinPallbearer, shopData, npcProfile);
+}
+
+Panel_Shop* PanelsManager::OpenPanelShopBursaPegawai() {
+    return OpenShopPanel(panelBursaPegawai, shopBursaPegawai.Get(), npcShopBursaPegawai.Get());
 }
 
 Panel_Shop_BuyingCart* PanelsManager::OpenPanelBuyingCart(const ShopItemDataSO* shopItem,

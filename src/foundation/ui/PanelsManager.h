@@ -65,6 +65,8 @@ public:
     Panel_Shop* OpenPanelShopHUD_Skin();
     Panel_Shop* OpenPanelShopSkinKuburan(const ShopData* shopData, const NPCProfileSO* npcProfile);
     Panel_Shop* OpenPanelShopSkinPallbearer(const ShopData* shopData, const NPCProfileSO* npcProfile);
+    /// The worker market: the labour exchange's list with its keeper.
+    Panel_Shop* OpenPanelShopBursaPegawai();
     /// The quantity cart of `shopItem`, whose shopkeeper's dialogue runs in it; without a profile the
     /// money shop's keeper stands in.
     Panel_Shop_BuyingCart* OpenPanelBuyingCart(const ShopItemDataSO* shopItem,
@@ -94,6 +96,8 @@ public:
     engine::AssetRef<NPCProfileSO> npcShopSkin;
     engine::AssetRef<ShopData> shopStore;
     engine::AssetRef<NPCProfileSO> npcShopStore;
+    engine::AssetRef<ShopData> shopBursaPegawai;
+    engine::AssetRef<NPCProfileSO> npcShopBursaPegawai;
     engine::Ref<Panel_Inventory> panelInventory;
     engine::Ref<Panel_ChangeSkin> panelEquipSkin;
     engine::Ref<Panel_InventoryFiltered> panelInventory_Filtered;
@@ -103,6 +107,7 @@ public:
     engine::Ref<Panel_Shop> panelShopHUD_Skin;
     engine::Ref<Panel_Shop> panelShopSkinKuburan;
     engine::Ref<Panel_Shop> panelShopSkinPallbearer;
+    engine::Ref<Panel_Shop> panelBursaPegawai;
     /// The money shop that is open, or none.
     engine::Ref<Panel_Shop> panelShopCurrency;
 

@@ -6,6 +6,7 @@
 #include "graveyard/registry/Idle_AIState.h"
 #include "graveyard/staff/AINPCFamily.h"
 #include "graveyard/staff/AIPallbearer.h"
+#include "graveyard/workers/AIWorker.h"
 
 namespace TamrokCode {
 
@@ -34,6 +35,8 @@ void MoveToTarget_AIState::SetActorMoving(bool moving) {
     if (AIPallbearer* team = actor->GetComponent<AIPallbearer>()) {
         team->SetAnimationMove(moving);
         if (moving) team->SetAnimationStandby(false);
+    } else if (AIWorker* worker = actor->GetComponent<AIWorker>()) {
+        worker->SetAnimationMove(moving);
     } else if (AINPCFamily* family = actor->GetComponent<AINPCFamily>()) {
         family->SetAnimationMove(moving);
     }
@@ -46,6 +49,8 @@ void MoveToTarget_AIState::SwitchActorToIdle() {
     AI::AIState* idle = nullptr;
     if (AIPallbearer* team = actor->GetComponent<AIPallbearer>())
         idle = team->idleState.Get();
+    else if (AIWorker* worker = actor->GetComponent<AIWorker>())
+        idle = worker->idleState.Get();
     else if (AINPCFamily* family = actor->GetComponent<AINPCFamily>())
         idle = family->idleState.Get();
     if (!idle) idle = actor->GetComponent<Idle_AIState>();

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/core/economy/PlayerInventory.h"
 #include "foundation/data/QuestDataSO.h"
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/graves/SkinDataEquipped.h"
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/KuburanManager.h"
+#include "graveyard/workers/WorkerManager.h"
 #include "progression/quests/QuestClass.h"
 #include "progression/quests/QuestManager.h"
 
@@ -51,6 +53,9 @@ void QuestObject_GraveyardProgression::OnStart() {
     subscriptions_ += KuburanClass::OnNewKavlingUnlocked.Subscribe([this] { CheckProgression(); });
     subscriptions_ += KuburanClass::OnAnyLahatUpgraded.Subscribe([this] { CheckProgression(); });
     subscriptions_ += KuburanClass::OnAnyLahatSkinChanged.Subscribe([this] { CheckProgression(); });
+    // A hire and a load of the roster both report a change of what is owned.
+    if (count == GRAVEYARD_COUNT::HIRED_WORKER)
+        subscriptions_ += PlayerInventory::OnAnyItemOwnChanged.Subscribe([this] { CheckProgression(); });
     CheckProgression();
 }
 
@@ -72,6 +77,10 @@ int QuestObject_GraveyardProgression::Count() const {
         case GRAVEYARD_COUNT::DRESSED_LAHAT: {
             const std::vector<Interactable_Lahat*> graves = KuburanClass::GetAllUnlockedLahat();
             return static_cast<int>(std::count_if(graves.begin(), graves.end(), IsDressed));
+        }
+        case GRAVEYARD_COUNT::HIRED_WORKER: {
+            const WorkerManager* roster = WorkerManager::TryGetInstance();
+            return roster ? static_cast<int>(roster->workerOwned.size()) : 0;
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "foundation/core/economy/TransactionClass.h"
 #include "foundation/core/feedback/TRIcon.h"
 #include "foundation/ui/PanelsManager.h"
+#include "graveyard/workers/WorkerManager.h"
 #include "progression/shop/Panel_Shop.h"
 #include "progression/shop/ShopDevice.h"
 #include "progression/skins/SkinInventoryManager.h"
@@ -44,6 +45,10 @@ bool Btn_ShopItem::IsSoldOneAtATime(const ItemData* item) {
 }
 
 bool Btn_ShopItem::IsOwned(const ItemData* item) {
+    if (const auto* worker = dynamic_cast<const ItemData_Worker*>(item)) {
+        const WorkerManager* roster = WorkerManager::TryGetInstance();
+        return roster && roster->IsWorkerOwned(worker);
+    }
     auto* skin = dynamic_cast<const ItemData_Skin*>(item);
     if (!skin || skin->skinType != SKIN_TYPE::PLAYER_CHARACTER) return false;
     const SkinInventoryManager* skins = SkinInventoryManager::TryGetInstance();

@@ -38,7 +38,7 @@ public:
     engine::AssetRef<ShopData> currentShopData;
     engine::AssetRef<NPCProfileSO> currentNPCProfile;
     std::vector<engine::Ref<Btn_ShopItem>> btns;
-    /// Shown while the shop lists nothing (the worker market until workers are hired).
+    /// Shown while the shop lists nothing.
     engine::Ref<engine::SceneObject> emptyNotice;
 
 private:

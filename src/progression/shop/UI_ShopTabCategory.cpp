@@ -1,6 +1,5 @@
 #include "progression/shop/UI_ShopTabCategory.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ui/PanelsManager.h"
 #include "progression/shop/Panel_Shop.h"
@@ -63,8 +62,8 @@ const NPCProfileSO* UI_ShopTabCategory::CurrentKeeper() const {
 }
 
 void UI_ShopTabCategory::OpenShopBursaPegawai() {
-    // The worker market opens with the hired workers; until then its tab leaves the shop as it is.
-    engine::log::Info("the worker market is not open yet");
+    CloseCurrentShop();
+    PanelsManager::Instance().OpenPanelShopBursaPegawai();
 }
 
 }  // namespace TamrokCode

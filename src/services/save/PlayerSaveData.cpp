@@ -24,6 +24,7 @@
 #include "graveyard/hearse/Interactable_Loket.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "graveyard/registry/LahanChunk.h"
+#include "graveyard/workers/WorkerManager.h"
 #include "progression/quests/QuestClass.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/SkinInventoryManager.h"
@@ -408,6 +409,14 @@ std::string ReadStation(const Read& json, Pallbearer_Status& station) {
     return fields.Problem();
 }
 
+std::string ReadWorker(const Read& json, WorkerStatus& worker) {
+    Fields fields(json);
+    fields.Text("workerDataID", worker.workerDataID)
+        .Flag("isActive", worker.isActive)
+        .Int("assignedLahanIndex", worker.assignedLahanIndex);
+    return fields.Problem();
+}
+
 std::string ReadCode(const Read& json, std::string& code) {
     if (!json.is_string()) return "not a string";
     code = json.get<std::string>();
@@ -591,6 +600,11 @@ bool PlayerSaveData::PopulateFromGameManager() {
     else
         engine::log::Warn("quest MANAGER NULL");
 
+    if (const WorkerManager* workers = WorkerManager::TryGetInstance())
+        workerStatus = workers->workerOwned;
+    else
+        engine::log::Warn("Worker Manager NULL");
+
     const KuburanManager* registry = KuburanManager::TryGetInstance();
     if (!registry) {
         // Without the registry no grave can be read: a document without them would lose every one.
@@ -672,6 +686,7 @@ void PlayerSaveData::ApplyToGameManager() {
     save->loaded_lahanStatus = allLahanStatus;
     save->loaded_lahatStatus = allLahatStatus;
     save->loaded_pallbearerStatus = allPallbear;
+    save->loaded_WorkerStatus = workerStatus;
     save->loaded_skinTokoBunga = skinTokoBungaID;
     save->loaded_skinLoket = skinLoketID;
     save->loaded_skinGerbang = skinGerbangID;
@@ -717,7 +732,17 @@ std::string PlayerSaveData::ToJson() const {
         .Text(skinGerbangID)
         .Key("stocksItemTokoBungas");
     ShelfRecords(json, stocksItemTokoBungas);
-    json.Key("workerStatus").Open('[').Close(']').Key("lastSaveTimestamp").Int(lastSaveTimestamp).Close('}');
+    json.Key("workerStatus").Open('[');
+    for (const WorkerStatus& worker : workerStatus)
+        json.Open('{')
+            .Key("workerDataID")
+            .Text(worker.workerDataID)
+            .Key("isActive")
+            .Flag(worker.isActive)
+            .Key("assignedLahanIndex")
+            .Int(worker.assignedLahanIndex)
+            .Close('}');
+    json.Close(']').Key("lastSaveTimestamp").Int(lastSaveTimestamp).Close('}');
     return json.Take();
 }
 
@@ -742,7 +767,7 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(std::string_view text, st
         .Text("skinLoketID", data.skinLoketID)
         .Text("skinGerbangID", data.skinGerbangID);
     const Read* shelves = fields.List("stocksItemTokoBungas");
-    fields.List("workerStatus");
+    const Read* workers = fields.List("workerStatus");
     fields.Int64("lastSaveTimestamp", data.lastSaveTimestamp);
     if (!fields.Ok()) {
         error = fields.Problem();
@@ -760,6 +785,7 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(std::string_view text, st
     data.allLahanStatus = Records<Lahan_Status>(plots, "allLahanStatus", ReadPlot);
     data.allLahatStatus = Records<Lahat_Status>(graves, "allLahatStatus", ReadGrave);
     data.allPallbear = Records<Pallbearer_Status>(stations, "allPallbear", ReadStation);
+    data.workerStatus = Records<WorkerStatus>(workers, "workerStatus", ReadWorker);
     data.stocksItemTokoBungas = Records<ShopItemTokoBunga>(shelves, "stocksItemTokoBungas", ReadShelf);
     return data;
 }

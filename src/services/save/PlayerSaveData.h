@@ -11,6 +11,7 @@
 #include "graveyard/graves/Lahat_Status.h"
 #include "graveyard/registry/Lahan_Status.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
+#include "graveyard/workers/WorkerStatus.h"
 #include "progression/quests/QuestStatus.h"
 #include "visitors/stall/ShopItemTokoBunga.h"
 
@@ -45,8 +46,8 @@ struct PlayerSaveData {
     std::string skinGerbangID;
     /// The flower stall's shelves, in the stall's order.
     std::vector<ShopItemTokoBunga> stocksItemTokoBungas;
-    // The hired workers (workerStatus) are written as an empty list and read past until their manager
-    // keeps its own records.
+    /// The hired workers, in hiring order.
+    std::vector<WorkerStatus> workerStatus;
     /// Ticks of 100 ns since 0001-01-01 UTC.
     int64_t lastSaveTimestamp = 0;
 

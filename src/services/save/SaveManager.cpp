@@ -149,6 +149,7 @@ void SaveManager::ForgetLoaded() {
     loaded_lahatStatus.clear();
     loaded_pallbearerStatus.clear();
     loaded_lahanStatus.clear();
+    loaded_WorkerStatus.clear();
     loaded_skinTokoBunga.clear();
     loaded_skinLoket.clear();
     loaded_skinGerbang.clear();

@@ -14,6 +14,7 @@
 #include "graveyard/graves/Lahat_Status.h"
 #include "graveyard/registry/Lahan_Status.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
+#include "graveyard/workers/WorkerStatus.h"
 #include "progression/quests/QuestStatus.h"
 #include "visitors/stall/ShopItemTokoBunga.h"
 
@@ -81,6 +82,7 @@ public:
     std::vector<Lahat_Status> loaded_lahatStatus;
     std::vector<Pallbearer_Status> loaded_pallbearerStatus;
     std::vector<Lahan_Status> loaded_lahanStatus;
+    std::vector<WorkerStatus> loaded_WorkerStatus;
     float loaded_upperEyelid = 0.7f;
     float loaded_lowerEyelid = 0.7f;
     std::string loaded_skinTokoBunga;

@@ -9,6 +9,7 @@
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/player/PlayerHand.h"
 #include "foundation/data/ItemData.h"
+#include "graveyard/workers/WorkerManager.h"
 #include "progression/skins/SkinInventoryManager.h"
 
 namespace TamrokCode {
@@ -33,6 +34,12 @@ bool InventoryManager::AddItem(const ItemData& item, int amount) {
     if (const auto* skin = dynamic_cast<const ItemData_Skin*>(&item);
         skin && skin->skinType == SKIN_TYPE::PLAYER_CHARACTER)
         return SkinInventoryManager::Instance().AddItem(item, 1);
+    // A worker joins the roster and goes to work on its plot, one whatever the count.
+    if (const auto* worker = dynamic_cast<const ItemData_Worker*>(&item)) {
+        WorkerManager::Instance().AddWorker(worker, true, amount);
+        PlayerInventory::AnyItemChanged();
+        return true;
+    }
     bool isNew = false;
     if (ItemDataStatus* held = Find(item)) {
         held->Add(amount);

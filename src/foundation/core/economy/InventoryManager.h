@@ -18,7 +18,7 @@ public:
     /// Stacks `amount` onto the record of `item`, or puts a new record into the lowest free slot; with
     /// every slot taken the player is told "Inventory Full!" and nothing changes. A count below 1 is
     /// refused: it would take units away unchecked. A character skin goes to the skin inventory instead,
-    /// one whatever the count.
+    /// and a worker to the worker roster, one whatever the count.
     bool AddItem(const ItemData& item, int amount);
     /// Takes `amount` units off the record of `item`; a record that runs out is removed and the player's
     /// hand emptied. The caller has checked that enough are held.

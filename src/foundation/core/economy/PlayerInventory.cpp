@@ -68,6 +68,8 @@ bool PlayerInventory::HasRoomFor(const std::vector<const ItemData*>& items) {
         if (const auto* skin = dynamic_cast<const ItemData_Skin*>(item);
             skin && skin->skinType == SKIN_TYPE::PLAYER_CHARACTER)
             continue;
+        // Workers join the roster.
+        if (dynamic_cast<const ItemData_Worker*>(item)) continue;
         if (std::find(newItems.begin(), newItems.end(), item->itemID) == newItems.end())
             newItems.push_back(item->itemID);
     }

@@ -36,8 +36,8 @@ public:
     static int GetItemAmount(const ItemData* item);
     static bool IsInventoryFull();
     static const ItemDataStatus* GetMatchSlotIndex(int slotIndex);
-    /// Every item of `items` can be received together: money bundles, character skins and held items need
-    /// no slot, and the others, each counted once, fit into the free slots.
+    /// Every item of `items` can be received together: money bundles, character skins, workers and held items
+    /// need no slot, and the others, each counted once, fit into the free slots.
     static bool HasRoomFor(const std::vector<const ItemData*>& items);
 
     /// Raises OnQuickSlotSelected with the slot picked.
