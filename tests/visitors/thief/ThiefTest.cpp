@@ -143,7 +143,8 @@ TEST_P(HitThief, DropsHisSackOnceAndRunsOffWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(Thief, HitThief,
                          testing::Values("NpcPencuriStateDatang", "NpcPencuriStateMengambilBarang",
-                                         "NpcPencuriStatePulang"));
+                                         "NpcPencuriStatePulang"),
+                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 struct StoneTarget {
     int layer;
@@ -151,6 +152,11 @@ struct StoneTarget {
     bool trigger;
     int hits;
 };
+
+void PrintTo(const StoneTarget& row, std::ostream* out) {
+    *out << "layer " << row.layer << (row.tag.empty() ? "" : " tagged " + row.tag)
+         << (row.trigger ? " trigger" : " solid");
+}
 
 class StoneHits : public ThiefWorld, public testing::WithParamInterface<StoneTarget> {};
 
@@ -175,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Thief, StoneHits,
                          testing::Values(StoneTarget{BulletProjectile::kThreatLayer, "", true, 1},
                                          StoneTarget{BulletProjectile::kThreatLayer, "Wall", true, 0},
                                          StoneTarget{0, "", true, 0}, StoneTarget{9, "", true, 0},
-                                         StoneTarget{BulletProjectile::kThreatLayer, "", false, 0}));
+                                         StoneTarget{BulletProjectile::kThreatLayer, "", false, 0}),
+                         [](const testing::TestParamInfo<StoneTarget>& row) {
+                             return "Row" + std::to_string(row.index);
+                         });
 
 TEST_F(ThiefWorld, AStoneFliesOnThroughWhatItHitsAndGoesFourSecondsAfterTheFirstHit) {
     for (float z : {3.0f, 6.0f}) {
