@@ -139,6 +139,21 @@ void Panel_PenerimaanTamu::OnStart() {
     lahatBooked_ = KuburanClass::OnLahatBooked.Subscribe([this](Interactable_Lahat* lahat) {
         if (lahat && currentSelectedLahat.Get() == lahat) AutoSelectReadyLahat();
     });
+    // A grave dug while the panel is open (a hired digger's) is offered when the choice is not ready.
+    lahatDug_ = KuburanClass::OnLahatStateUpdate.Subscribe([this](Interactable_Lahat* lahat) {
+        if (lahat && lahat->State() == LAHAT_STATE::DIGGED_EMPTY && Object().ActiveInHierarchy() &&
+            !IsSelectionReady())
+            OfferDugGrave();
+    });
+}
+
+void Panel_PenerimaanTamu::OfferDugGrave() {
+    const engine::SceneObject* noneReady = noGraveReadyAtAll.Get();
+    const bool hinted = noneReady && noneReady->ActiveSelf();
+    AutoSelectReadyLahat();
+    // The driver, quiet while there was nothing to offer, speaks again.
+    if (hinted && !noneReady->ActiveSelf() && currentMobilJenazah)
+        ShowMobilJenazah(currentMobilJenazah.Get());
 }
 
 void Panel_PenerimaanTamu::OnDisable() {

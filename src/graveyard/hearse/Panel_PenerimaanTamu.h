@@ -78,12 +78,15 @@ private:
     void ForgetMobilJenazah();
     void ClearCustomerCard();
     bool IsSelectionReady() const;
+    /// Chooses a ready grave for a selection that is not, and lets the driver speak if he was quiet.
+    void OfferDugGrave();
     void ShowSkins();
     void OnSkinPicked(bool isGerbang, const ItemData* picked);
 
     engine::Subscription headArrived_;
     engine::Subscription capekNgantri_;
     engine::Subscription lahatBooked_;
+    engine::Subscription lahatDug_;
     engine::Subscriptions skinPickers_;
     bool followingHead_ = false;
 };

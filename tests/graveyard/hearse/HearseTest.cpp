@@ -213,7 +213,7 @@ TEST_F(HearseTest, AcceptingWithNoFreeParkingSpotIsRefusedBeforeAnythingIsBooked
     Frames(1);
 }
 
-TEST_F(HearseTest, TheReceptionWithNoDugGraveShowsItsHintAndRefuses) {
+TEST_F(HearseTest, TheReceptionWithNoDugGraveShowsItsHintAndRefusesUntilAGraveIsDug) {
     Interactable_Lahat& lahat = PlotWithDugGrave(4);
     lahat.ChangeState(LAHAT_STATE::FLAT);
     MobilJenazah& hearse = Hearse("Waiting", {0, 0, -1});
@@ -231,6 +231,15 @@ TEST_F(HearseTest, TheReceptionWithNoDugGraveShowsItsHintAndRefuses) {
     EXPECT_EQ(Shown(NOTIF_TYPE::WARNING), UIText("Lahat Tidak Dipilih!"));
     EXPECT_FALSE(lahat.isBooked);
     EXPECT_EQ(hearse.nameState, "MobilJenazahStateNunggu");
+
+    // Dug while the panel stays open (a hired digger's work): it is offered, and taken.
+    lahat.ChangeState(LAHAT_STATE::DIGGED_EMPTY);
+    EXPECT_EQ(panel.currentSelectedLahat.Get(), &lahat);
+    EXPECT_FALSE(panel.noGraveReadyAtAll->ActiveSelf());
+    EXPECT_FALSE(panel.kavlingNotReadyObj->ActiveSelf());
+    panel.AcceptGuest();
+    EXPECT_TRUE(lahat.isBooked);
+    EXPECT_EQ(hearse.nameState, "MobilJenazahStateGoToParkingKavling");
 }
 
 TEST_F(HearseTest, CustomerDrawLimitWidensWithUnlockedGravesAndNeverFallsBelowOne) {

@@ -1,14 +1,19 @@
 // The shops: entries in the list's order or sorted, extra buttons beside the first, bundles bought at
 // once, the cart's bounds, one payment for the lot and a total that cannot overflow, one of a kind for
-// what is granted once, and a cart closed mid-sentence handing control back.
+// what is granted once, a cart closed mid-sentence handing control back, and the cart's card clear of
+// the shopkeeper's dialogue on every screen.
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "app/Types.h"
 #include "engine/dialogue/DialogueTree.h"
 #include "engine/dialogue/GraphContext.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiScene.h"
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/economy/CurrencyClass.h"
 #include "foundation/core/economy/CurrencyManager.h"
@@ -237,6 +242,44 @@ TEST_F(ShopTest, ClosingTheCartWhileTheKeeperIsTalkingHandsControlBack) {
     shop.ClosePanel();
     Frames(4);
     EXPECT_EQ(PlayerInputClass::CurrentActionMap(), "Player");
+}
+
+TEST(CartLayoutTest, TheLongestItemKeepsToTheCardAndTheCardAboveTheShopkeepersLine) {
+    app::RegisterAllTypes();
+    for (std::string language : {"id", "en"}) {
+        const engine::Json descriptions = engine::ReadContentJson(
+            std::string(FRANGIPANI_SOURCE_CONTENT) + "/strings/" + language + "/Item Description.json");
+        std::string longest;
+        for (const auto& entry : descriptions.items())
+            if (entry.value().is_string() && entry.value().get<std::string>().size() > longest.size())
+                longest = entry.value().get<std::string>();
+        for (engine::IVec2 screen :
+             {engine::IVec2{960, 540}, engine::IVec2{1280, 720}, engine::IVec2{2560, 1080}}) {
+            SCOPED_TRACE(language + " " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+            uitest::UiScene scene(screen);
+            scene.Load(R"([{"name": "Panels", "components": {"Canvas": {}}, "children": [
+                               {"name": "Cart", "template": "ui/shop/cart"}]},
+                           {"name": "Dialogue", "template": "ui/dialogue/panel"}])");
+            scene.Frame();
+            // As for a worker or an outfit: the item drawn from its model, not its icon.
+            scene.Object("Dialogue/Card").SetActive(true);
+            scene.Object("Panels/Cart/Card/Item/Picture").SetActive(true);
+            scene.Object("Panels/Cart/Card/Item/Icon").SetActive(false);
+            scene.Get<engine::ui::UiLabel>("Panels/Cart/Card/Item/Name").SetText("Penggali Petak 1");
+            scene.Get<engine::ui::UiLabel>("Panels/Cart/Card/Item/Desc").SetText(longest);
+            for (int frame = 0; frame < 30; ++frame) scene.Frame();
+            const engine::ui::Rect card = scene.Get<engine::ui::UiRect>("Panels/Cart/Card").ScreenArea();
+            const engine::ui::Rect item = scene.Get<engine::ui::UiRect>("Panels/Cart/Card/Item").ScreenArea();
+            const engine::ui::Rect line = scene.Get<engine::ui::UiRect>("Dialogue/Card").ScreenArea();
+            EXPECT_GE(item.min.y, card.min.y) << "the item's card runs off the cart's";
+            EXPECT_LE(item.max.y, card.max.y) << "the item's card runs off the cart's";
+            for (const engine::ui::Rect& shown : {card, item})
+                EXPECT_TRUE(shown.min.y >= line.max.y || shown.max.y <= line.min.y)
+                    << "the dialogue covers the cart";
+            EXPECT_GE(card.min.x, 0);
+            EXPECT_LE(card.max.x, screen.x);
+        }
+    }
 }
 
 }  // namespace
