@@ -32,6 +32,7 @@ LaunchOptions ParseCommandLine(int argc, char** argv) {
     cli.add_option("--account", o.account, "the account a sign-in signs in to (default: your login name)");
     cli.add_option("--seed", o.seed, "seed of the random source");
     cli.add_flag("--verbose", o.verbose, "show the log in the terminal");
+    cli.add_flag("--dev", o.developer, "offer the developer tools (the developer panel, F10)");
     try {
         cli.parse(argc, argv);
         auto parsed = ParseSize(size);

@@ -19,10 +19,14 @@
 #include "progression/customize/CustomizeTypes.h"
 #include "progression/dialogue/DialogueTypes.h"
 #include "progression/inventory/InventoryTypes.h"
+#include "progression/redeem/RedeemTypes.h"
 #include "progression/shop/ShopTypes.h"
 #include "progression/skins/SkinTypes.h"
 #include "services/accounts/AccountTypes.h"
+#include "services/ads/AdsTypes.h"
+#include "services/dev/DevTypes.h"
 #include "services/save/SaveTypes.h"
+#include "services/settings/SettingTypes.h"
 #include "visitors/flowers/FlowerTypes.h"
 #include "visitors/ghosts/GhostsTypes.h"
 #include "visitors/mourners/MournersTypes.h"
@@ -51,10 +55,14 @@ void RegisterAllTypes() {
     TamrokCode::RegisterCustomizeTypes();
     TamrokCode::RegisterDialogueTypes();
     TamrokCode::RegisterInventoryTypes();
+    TamrokCode::RegisterRedeemTypes();
     TamrokCode::RegisterShopTypes();
     TamrokCode::RegisterSkinTypes();
     TamrokCode::RegisterSaveTypes();
     TamrokCode::RegisterAccountTypes();
+    TamrokCode::RegisterAdsTypes();
+    TamrokCode::RegisterDevTypes();
+    TamrokCode::RegisterSettingTypes();
     TamrokCode::RegisterMournersTypes();
     TamrokCode::RegisterStallTypes();
     TamrokCode::RegisterFlowerTypes();

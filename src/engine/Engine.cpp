@@ -12,7 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/online/HouseAdService.h"
 #include "engine/online/SqliteGamesService.h"
+#include "engine/online/SqliteRealtimeDatabase.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
@@ -72,11 +74,15 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     actions_->Enable("Player");
     preferences_ = std::make_unique<Preferences>(paths::DataFolder() / "prefs.json");
     sound_ = std::make_unique<audio::SoundManager>(audio::AudioDevice::OpenDefault());
-    games_ = std::make_unique<online::SqliteGamesService>(
+    const std::filesystem::path servicesFile =
         options_.servicesFile.empty() ? online::SqliteGamesService::DefaultFile(paths::DataFolder())
-                                      : std::filesystem::path(options_.servicesFile),
-        options_.account, paths::DataFolder());
+                                      : std::filesystem::path(options_.servicesFile);
+    games_ = std::make_unique<online::SqliteGamesService>(servicesFile, options_.account, paths::DataFolder());
     online::GamesService::SetCurrent(games_.get());
+    database_ = std::make_unique<online::SqliteRealtimeDatabase>(servicesFile);
+    online::RealtimeDatabase::SetCurrent(database_.get());
+    ads_ = std::make_unique<online::HouseAdService>(servicesFile, paths::DataFolder());
+    online::AdService::SetCurrent(ads_.get());
 
     LoadContent(contentDir_);
     world_ = std::make_unique<World>(options_.seed);
@@ -117,6 +123,8 @@ Engine::~Engine() {
     renderer_.reset();
     sound_.reset();
     games_.reset();
+    database_.reset();
+    ads_.reset();
     Assets::Get().Clear();
     window_.reset();
     log::Close();
@@ -144,6 +152,8 @@ void Engine::Step(float dt, bool pollWindow) {
         // Answers of the games service run game code: what it destroys waits for the frame's end.
         World::DestructionHold hold(*world_);
         games_->Pump(dt);
+        database_->Pump(dt);
+        ads_->Pump(dt);
     }
     world_->Frame(dt);
     sound_->Update();

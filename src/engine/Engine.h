@@ -36,6 +36,8 @@ class UiSystem;
 }  // namespace ui
 namespace online {
 class GamesService;
+class RealtimeDatabase;
+class AdService;
 }  // namespace online
 
 struct EngineOptions {
@@ -52,6 +54,8 @@ struct EngineOptions {
     uint64_t seed = 1;
     /// "pc" or "mobile".
     std::string device = "pc";
+    /// Developer tools are offered (the game's and the pilot's --dev).
+    bool developer = false;
     bool verbose = false;
     /// The first scene to load.
     std::string scene = "menu";
@@ -95,6 +99,10 @@ public:
     audio::SoundManager& Sound() { return *sound_; }
     /// Accounts and saved games; also the current games service while this engine lives.
     online::GamesService& Games() { return *games_; }
+    /// The realtime database, in the games service's file; also the current one while this engine lives.
+    online::RealtimeDatabase& Database() { return *database_; }
+    /// Advertisements, logged in the games service's file; also the current advertising service.
+    online::AdService& Ads() { return *ads_; }
     /// Frames per second Run aims for from the next frame on; 0 runs as fast as it can.
     void SetFrameRateTarget(int framesPerSecond) { options_.frameRateTarget = std::max(framesPerSecond, 0); }
     int FrameRateTarget() const { return options_.frameRateTarget; }
@@ -122,6 +130,8 @@ private:
     std::unique_ptr<ui::UiSystem> ui_;
     std::unique_ptr<audio::SoundManager> sound_;
     std::unique_ptr<online::GamesService> games_;
+    std::unique_ptr<online::RealtimeDatabase> database_;
+    std::unique_ptr<online::AdService> ads_;
     std::vector<InputEvent> injected_;
     bool closeRequested_ = false;
     bool cursorLocked_ = false;

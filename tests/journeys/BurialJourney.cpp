@@ -79,7 +79,7 @@ TEST_F(Journey, Burial) {
     pilot->Wait(0.5);
     int fee = pilot->Read(std::string(kGrave) + ":Interactable_Lahat.fee").get<int>();
     EXPECT_EQ(fee, 10000);
-    pilot->Press("Escape");
+    CloseTopPanel(*pilot);
 
     // Take the coffin from the parked hearse; the family gets out and follows.
     pilot->Until([&] { return ParkedHearse(p) != nullptr; }, 60, "the hearse parked");

@@ -189,7 +189,7 @@ public:
     void CloseAll() {
         for (int tries = 0; tries < 8 && AnyPanel(); ++tries) {
             pilot->Wait(0.5);
-            if (AnyPanel()) pilot->Press("Escape");
+            CloseTopPanel(*pilot);
         }
         pilot->Wait(0.3);
         ASSERT_FALSE(AnyPanel());
@@ -319,7 +319,7 @@ public:
         pilot->Click("Feedback/Panels/ReceptionPanel/Card/Choice/Accept");
         pilot->Wait(0.5);
         ASSERT_TRUE(Grave(grave).IsBooked());
-        if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
+        CloseTopPanel(*pilot);
         pilot->Wait(0.5);
 
         TakeCoffinFor(*pilot, grave);

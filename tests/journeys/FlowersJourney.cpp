@@ -280,7 +280,7 @@ TEST_F(Journey, Flowers) {
 
     // What is on the shelves is kept.
     const Counts kept = keeper.Shelves();
-    pilot->Press("Escape");
+    CloseTopPanel(*pilot);
     pilot->Wait(1);
     pilot->Restart();
     pilot->Wait(3);

@@ -18,6 +18,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/ui/PanelsManager.h"
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/hearse/MobilJenazah.h"
 #include "graveyard/hearse/Panel_PenerimaanTamu.h"
@@ -57,6 +58,17 @@ inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::s
     options.quality = pictures ? engine::render::RenderQuality::High : engine::render::RenderQuality::Low;
     options.size = pictures ? engine::IVec2{1280, 720} : engine::IVec2{640, 360};
     return options;
+}
+
+/// Whether a panel holds the controls; the reward cards that leave by themselves do not.
+inline bool PanelOpen() {
+    return !TamrokCode::PanelsManager::Instance().OpenPanels().empty();
+}
+
+/// Escape to close the panel on top, pressed only while one is open: over the open grounds Escape
+/// brings the settings.
+inline void CloseTopPanel(pilot::Pilot& p) {
+    if (PanelOpen()) p.Press("Escape");
 }
 
 /// What the keeper is pointing at: the path of its object, or empty.

@@ -133,7 +133,7 @@ struct Keeper {
     /// empties the card; the keeper then takes the next one to come.
     void Accept() {
         AcceptOnto(*pilot, kGrave);
-        pilot->Press("Escape");
+        CloseTopPanel(*pilot);
     }
 
     /// Drags the clumps into the filled grave.
@@ -303,7 +303,7 @@ TEST_F(Journey, Pallbearers) {
     EXPECT_FALSE(k.Grave().isBooked);
     EXPECT_EQ(rejected.Get() ? rejected.Get()->lahatTujuan.Get() : nullptr, nullptr);
     // Out of the counter to watch it drive away.
-    pilot->Press("Escape");
+    CloseTopPanel(*pilot);
     pilot->Wait(0.8);
     if (rejected.Get()) k.Watch(rejected.Get()->Object().Position());
     Stage("rejected-leaves");

@@ -135,11 +135,12 @@ void Pilot::Start() {
     o.account = options_.account;
     o.seed = options_.seed;
     o.device = options_.device;
+    o.developer = options_.developer;
     o.scene = options_.scene;
     o.frameRateTarget = 0;
     o.verbose = options_.verbose;
     engine_ = std::make_unique<engine::Engine>(o);
-    engine_->Renderer().SetQuality(options_.quality);
+    engine_->Renderer().SetQualityCeiling(options_.quality);
     if (options_.onScene) {
         engine::World& world = engine_->GetWorld();
         options_.onScene(*this, world.CurrentScene());

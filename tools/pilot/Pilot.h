@@ -29,6 +29,8 @@ struct PilotOptions {
     int fps = 60;
     engine::IVec2 size{1280, 720};
     std::string device = "pc";
+    /// The game offers its developer tools (--dev).
+    bool developer = false;
     /// Empty: a fresh temporary folder, removed when the pilot ends.
     std::string dataDir;
     /// The accounts file; empty: the one in the data folder. Several pilots may share one.
@@ -37,8 +39,8 @@ struct PilotOptions {
     std::string account;
     /// The game's log goes to stderr as well as to its file.
     bool verbose = false;
-    /// Drawing quality: the software renderer spends most of a headless frame on shadows and lights,
-    /// so a long walk runs faster at a lower one.
+    /// The most the drawing may cost, whatever the game's settings ask for: the software renderer spends
+    /// most of a headless frame on shadows and lights, so a long walk runs faster at a lower one.
     engine::render::RenderQuality quality = engine::render::RenderQuality::High;
     /// Called each time a scene has loaded (the first too, and again after a restart), before its first
     /// frame: the standing arrangements of whoever drives the pilot.

@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
         {"medium", engine::render::RenderQuality::Medium},
         {"high", engine::render::RenderQuality::High},
         {"ultra", engine::render::RenderQuality::Ultra}};
-    cli.add_option("--quality", options.quality, "drawing quality: low, medium, high (default) or ultra")
+    cli.add_option("--quality", options.quality,
+                   "the most the drawing may cost: low, medium, high (default) or ultra")
         ->transform(CLI::CheckedTransformer(qualities, CLI::ignore_case));
+    cli.add_flag("--dev", options.developer, "offer the developer tools (the developer panel, F10)");
     cli.add_option("--data-dir", options.dataDir, "data folder (default: a fresh temporary one)");
     cli.add_option("--services", options.servicesFile, "accounts file (default: the one in the data folder)");
     cli.add_option("--account", options.account,

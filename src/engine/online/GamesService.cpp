@@ -3,27 +3,15 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/online/AnswerQueue.h"
 
 namespace engine::online {
 
 namespace {
 GamesService* g_current = nullptr;
-
-/// A callback that threw is the caller's fault; the service goes on with the next answer.
-void Deliver(const std::function<void()>& deliver) {
-    try {
-        deliver();
-    } catch (const std::exception& e) {
-        log::Fault("games service: an answer's callback threw: {}", e.what());
-    } catch (...) {
-        log::Fault("games service: an answer's callback threw");
-    }
-}
 }  // namespace
 
 std::string_view StatusName(Status status) {
@@ -115,7 +103,8 @@ void SavedGameClient::Delete(const SavedGame& game, DeleteDone done) {
         done);
 }
 
-GamesService::GamesService() : client_(*this), alive_(std::make_shared<bool>(true)) {}
+GamesService::GamesService()
+    : client_(*this), answers_(std::make_unique<AnswerQueue>()), alive_(std::make_shared<bool>(true)) {}
 
 GamesService::~GamesService() {
     if (g_current == this) g_current = nullptr;
@@ -145,7 +134,7 @@ void GamesService::SignIn(SignInMode mode, SignInDone done) {
         return;
     }
     if (!confirmation_) {
-        queue_.push_back({clock_, pumps_, [done] { done(Status::Canceled); }});
+        Cancel(done);
         return;
     }
     // The question is put at once; the service's own part (and its injected fault) follows the answer.
@@ -156,7 +145,7 @@ void GamesService::SignIn(SignInMode mode, SignInDone done) {
         if (alive.expired() || *answered) return;
         *answered = true;
         if (!yes) {
-            queue_.push_back({clock_, pumps_, [done] { done(Status::Canceled); }});
+            Cancel(done);
             return;
         }
         Schedule(
@@ -177,23 +166,12 @@ SavedGameClient* GamesService::SavedGames() {
 }
 
 void GamesService::Inject(Step step, Fault fault) {
-    if (fault.times == 0)
-        faults_.erase(step);
-    else
-        faults_[step] = fault;
+    answers_->Inject(static_cast<int>(step), fault);
 }
 
 void GamesService::ClearFaults() {
-    faults_.clear();
+    answers_->ClearFaults();
     clientAvailable_ = true;
-}
-
-Fault GamesService::TakeFault(Step step) {
-    auto found = faults_.find(step);
-    if (found == faults_.end()) return Fault{};
-    Fault fault = found->second;
-    if (found->second.times > 0 && --found->second.times == 0) faults_.erase(found);
-    return fault;
 }
 
 Status GamesService::Refusal(const SavedGame& game) const {
@@ -203,44 +181,23 @@ Status GamesService::Refusal(const SavedGame& game) const {
 }
 
 void GamesService::Schedule(Step step, Work work, std::function<void(Status)> fail) {
-    Fault fault = TakeFault(step);
-    std::function<void()> deliver;
-    if (fault.status == Status::Success) {
-        deliver = [work = std::move(work)] { work()(); };
-    } else if (fault.carriedOut) {
-        deliver = [work = std::move(work), fail = std::move(fail), status = fault.status] {
-            work();
-            fail(status);
-        };
-    } else {
-        deliver = [fail = std::move(fail), status = fault.status] { fail(status); };
-    }
-    queue_.push_back({clock_ + fault.delay, pumps_, std::move(deliver)});
+    answers_->Schedule(static_cast<int>(step), std::move(work), std::move(fail));
+}
+
+void GamesService::Cancel(const SignInDone& done) {
+    answers_->Post([done] { done(Status::Canceled); });
 }
 
 void GamesService::Pump(double dt) {
-    ++pumps_;
-    clock_ += dt;
-    for (;;) {
-        auto next = queue_.end();
-        for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-            bool ready = it->due <= clock_ && it->askedInPump < pumps_;
-            if (ready && (next == queue_.end() || it->due < next->due)) next = it;
-        }
-        if (next == queue_.end()) return;
-        std::function<void()> deliver = std::move(next->deliver);
-        queue_.erase(next);
-        Deliver(deliver);
-    }
+    answers_->Pump(dt);
+}
+
+size_t GamesService::Pending() const {
+    return answers_->Pending();
 }
 
 void GamesService::Settle(int rounds) {
-    for (int round = 0; round < rounds && !queue_.empty(); ++round) {
-        double due = Fault::kNever;
-        for (const Answer& answer : queue_) due = std::min(due, answer.due);
-        if (due == Fault::kNever) return;
-        Pump(std::max(due - clock_, 0.0));
-    }
+    answers_->Settle(rounds);
 }
 
 }  // namespace engine::online

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +85,7 @@ struct Fault {
     int times = kEveryCall;
 };
 
+class AnswerQueue;
 class GamesService;
 
 /// The saved games of the signed-in account. Reached through GamesService::SavedGames while signed in.
@@ -150,7 +150,7 @@ public:
     /// pump during which it was asked for.
     void Pump(double dt);
     /// Requests asked for and not yet answered.
-    size_t Pending() const { return queue_.size(); }
+    size_t Pending() const;
     /// Before the game closes: delivers every answer still to come, waiting out their delays, over up to
     /// `rounds` pumps, since an answer may ask again (a saved game opened, then committed). Answers held
     /// for good stay held.
@@ -192,30 +192,22 @@ protected:
 private:
     friend class SavedGameClient;
 
-    struct Answer {
-        double due = 0;
-        uint64_t askedInPump = 0;
-        std::function<void()> deliver;
-    };
-
     /// Carries out a step and gives back the call of its callback with the outcome.
     using Work = std::function<std::function<void()>()>;
 
     /// Queues `work` under the fault injected for `step`; an injected failure calls `fail` with its
     /// status instead of the callback.
     void Schedule(Step step, Work work, std::function<void(Status)> fail);
+    /// Answers `done` with Canceled on a later frame.
+    void Cancel(const SignInDone& done);
     /// Why a request on `game` cannot be carried out; Success when it can.
     Status Refusal(const SavedGame& game) const;
-    Fault TakeFault(Step step);
 
     std::string account_;
     Confirmation confirmation_;
     SavedGameClient client_;
     bool clientAvailable_ = true;
-    std::vector<Answer> queue_;
-    std::map<Step, Fault> faults_;
-    double clock_ = 0;
-    uint64_t pumps_ = 0;
+    std::unique_ptr<AnswerQueue> answers_;
     std::shared_ptr<bool> alive_;
 };
 

@@ -478,7 +478,7 @@ void Renderer::RemoveSkinned(SkinnedSource& source) {
 }
 
 void Renderer::SetRenderScale(float scale) {
-    renderScale_ = std::clamp(scale, 0.25f, 2.0f);
+    renderScale_ = std::clamp(scale, 0.125f, 2.0f);
 }
 
 namespace {

@@ -66,7 +66,7 @@ public:
     void SetQuality(const QualitySettings& settings);
     const QualitySettings& Quality() const { return quality_; }
 
-    /// Resolution of the 3D view relative to the window, clamped to 0.25..2. Below 1 it is drawn
+    /// Resolution of the 3D view relative to the window, clamped to 0.125..2. Below 1 it is drawn
     /// smaller and stretched up; above 1 it is drawn larger and filtered down.
     void SetRenderScale(float scale);
     float RenderScale() const { return renderScale_; }

@@ -72,7 +72,11 @@ SceneRenderer* SceneRenderer::Current() {
 
 void SceneRenderer::SetQuality(RenderQuality quality) {
     quality_ = quality;
-    renderer_->SetQuality(quality);
+    renderer_->SetQuality(DrawnQuality());
+}
+void SceneRenderer::SetQualityCeiling(RenderQuality ceiling) {
+    ceiling_ = ceiling;
+    renderer_->SetQuality(DrawnQuality());
 }
 void SceneRenderer::SetRenderScale(float scale) {
     renderer_->SetRenderScale(scale);

@@ -44,9 +44,15 @@ public:
     /// The camera of the last frame drawn.
     const Camera& LastCamera() const { return camera_; }
 
-    /// The quality level: shadows, lights, particles and how far the view reaches.
+    /// The quality level asked for: shadows, lights, particles and how far the view reaches. It is drawn
+    /// at no more than the ceiling.
     void SetQuality(RenderQuality quality);
     RenderQuality Quality() const { return quality_; }
+    /// The most the drawing may cost, whatever quality is asked for (a slow machine, a headless run).
+    void SetQualityCeiling(RenderQuality ceiling);
+    RenderQuality QualityCeiling() const { return ceiling_; }
+    /// The level actually drawn: the one asked for, held to the ceiling.
+    RenderQuality DrawnQuality() const { return std::min(quality_, ceiling_); }
     /// Resolution of the 3D view relative to the window (see Renderer::SetRenderScale).
     void SetRenderScale(float scale);
     float RenderScale() const;
@@ -95,6 +101,7 @@ private:
     std::unordered_map<MeshRenderer*, StaticEntry> statics_;
     bool staticsDirty_ = false;
     RenderQuality quality_ = RenderQuality::High;
+    RenderQuality ceiling_ = RenderQuality::Ultra;
     float farClipLimit_ = 0;
 
     Camera camera_;

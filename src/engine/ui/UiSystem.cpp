@@ -401,11 +401,13 @@ bool UiSystem::Wheel(Vec2 steps) {
 bool UiSystem::Key(const InputEvent& event) {
     UiTextField* field = focus_.Get();
     if (!field || !field->IsActive()) return false;
-    if (event.type == InputEventType::KeyDown)
-        Dispatch(*field, "Key", [&] { field->Key(event.name); });
-    else
+    if (event.type != InputEventType::KeyDown) {
         Dispatch(*field, "Type", [&] { field->Type(event.text); });
-    return true;
+        return true;
+    }
+    Dispatch(*field, "Key", [&] { field->Key(event.name); });
+    // Escape lets go of the field and still reaches the game, so the same press closes what holds it.
+    return event.name != "Escape";
 }
 
 UiTextField* UiSystem::FocusedField() const {

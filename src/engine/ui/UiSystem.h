@@ -2,7 +2,8 @@
 // The interface of a running engine: it lays the canvases out, draws them over the 3D view at full
 // resolution, and hears pointer, finger, wheel and key events before the game does. What the interface
 // uses never reaches the game's input: a press on an element that stops the pointer, the rest of that
-// press, the wheel over such an element, and keys and text while a text field has focus.
+// press, the wheel over such an element, and keys and text while a text field has focus (but Escape,
+// which lets go of the field and goes on to the game).
 //
 //   engine loop:  BeginFrame → Filter(event) for each event, feeding Input what comes back → world
 //                 frame → Draw (after the scene) → swap.

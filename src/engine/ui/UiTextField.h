@@ -10,7 +10,7 @@ namespace engine::ui {
 
 /// One line of typed text, shown as typed (never as mark-up). A click gives it focus and turns text
 /// entry on (the on-screen keyboard on phones); while it has focus, keys and text go to it alone.
-/// Enter submits, Escape or a click elsewhere lets go.
+/// Enter submits, Escape or a click elsewhere lets go; the Escape goes on to the game as well.
 class UiTextField : public UiWidget {
 public:
     static void Describe(Schema<UiTextField>& schema);

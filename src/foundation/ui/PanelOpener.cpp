@@ -9,6 +9,7 @@ namespace TamrokCode {
 
 void PanelOpener::Describe(engine::Schema<PanelOpener>& schema) {
     schema.Operation("SaveAllManual", &PanelOpener::SaveAllManual)
+        .Operation("OpenSetting", &PanelOpener::OpenSetting)
         .Operation("OpenQuest", &PanelOpener::OpenQuest)
         .Operation("OpenAchievement", &PanelOpener::OpenAchievement)
         .Operation("OpenPanelGraveLedger", &PanelOpener::OpenPanelGraveLedger)
@@ -24,6 +25,10 @@ void PanelOpener::OnStart() {
 
 void PanelOpener::SaveAllManual() {
     TRSave::SaveAllByButton();
+}
+
+void PanelOpener::OpenSetting() {
+    PanelsManager::Instance().OpenPanelSetting();
 }
 
 void PanelOpener::OpenQuest() {

@@ -12,6 +12,8 @@ public:
 
     /// A forced save.
     void SaveAllManual();
+    /// The settings; nothing while another panel is open.
+    void OpenSetting();
     void OpenQuest();
     void OpenAchievement();
     void OpenInventory();

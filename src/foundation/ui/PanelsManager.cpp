@@ -25,6 +25,7 @@
 #include "progression/shop/Panel_Shop.h"
 #include "progression/shop/Panel_Shop_BuyingCart.h"
 #include "progression/skins/Panel_ChangeSkin.h"
+#include "services/settings/Panel_Setting.h"
 
 namespace TamrokCode {
 
@@ -34,7 +35,9 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Field("panelRewardList", &PanelsManager::panelRewardList)
         .Field("panel_BuyDirectSingleItem", &PanelsManager::panel_BuyDirectSingleItem)
         .Field("panel_ConfirmationYesNo", &PanelsManager::panel_ConfirmationYesNo)
+        .Field("panelSetting", &PanelsManager::panelSetting)
         .Field("panelQuest", &PanelsManager::panelQuest)
+        .Field("panelRedeemCode", &PanelsManager::panelRedeemCode)
         .Field("panelAchievement", &PanelsManager::panelAchievement)
         .Field("panelAchievementCompleted", &PanelsManager::panelAchievementCompleted)
         .Field("shopTR", &PanelsManager::shopTR)
@@ -61,8 +64,10 @@ void PanelsManager::Describe(engine::Schema<PanelsManager>& schema) {
         .Operation("OpenPopUpRewardCurrency", &PanelsManager::OpenPopUpRewardCurrency)
         .Operation("OpenPopUpRewardList", &PanelsManager::OpenPopUpRewardList)
         .Operation("OpenPanelBuySingelItem", &PanelsManager::OpenBuySingleItemFor)
+        .Operation("OpenPanelSetting", &PanelsManager::OpenPanelSetting)
         .Operation("OpenPanelQuest", &PanelsManager::OpenPanelQuest)
         .Operation("OpenPanelAchievement", &PanelsManager::OpenPanelAchievement)
+        .Operation("OpenPanelRedeemCode", &PanelsManager::OpenPanelRedeemCode)
         .Operation("OpenPanelInventory", &PanelsManager::OpenPanelInventory)
         .Operation("OpenPanelEquipSkin", &PanelsManager::OpenPanelEquipSkin)
         .Operation("OpenPanelInventory_FilteredSkin", &PanelsManager::OpenInventoryFilteredSkin)
@@ -88,12 +93,22 @@ void PanelsManager::OnStart() {
         });
 }
 
+Panel_Setting* PanelsManager::OpenPanelSetting() {
+    // Escape closes the panel on top; only over the open grounds does it bring the settings.
+    if (IsAnyPanelActive()) return nullptr;
+    return SpawnAs(panelSetting);
+}
+
 PanelBase* PanelsManager::OpenPanelQuest() {
     return OpenPanel(panelQuest);
 }
 
 PanelBase* PanelsManager::OpenPanelAchievement() {
     return OpenPanel(panelAchievement);
+}
+
+PanelBase* PanelsManager::OpenPanelRedeemCode() {
+    return OpenPanel(panelRedeemCode);
 }
 
 Panel_Inventory* PanelsManager::OpenPanelInventory() {

@@ -24,6 +24,7 @@ class Panel_Inventory;
 class Panel_InventoryFiltered;
 class Panel_Shop;
 class Panel_Shop_BuyingCart;
+class Panel_Setting;
 class ShopItemDataSO;
 
 /// Opens panels from their templates, keeps the list of open ones and holds the "UI" input while
@@ -46,8 +47,12 @@ public:
     PopUp_RewardCard* OpenPopUpReward(Currency currency);
     /// The pay-once panel; the caller calls its Set.
     Panel_BuyDirectSingleItem* OpenPanelBuySingelItem();
+    /// The settings (Escape): nothing while another panel is open.
+    Panel_Setting* OpenPanelSetting();
     PanelBase* OpenPanelQuest();
     PanelBase* OpenPanelAchievement();
+    /// The card where a redeem code is typed.
+    PanelBase* OpenPanelRedeemCode();
     Panel_Inventory* OpenPanelInventory();
     /// The wardrobe: the keeper's own skins and his eyelids.
     Panel_ChangeSkin* OpenPanelEquipSkin();
@@ -86,9 +91,11 @@ public:
     engine::Ref<Panel_RewardList> panelRewardList;
     engine::Ref<Panel_BuyDirectSingleItem> panel_BuyDirectSingleItem;
     engine::Ref<PopUp_ConfirmationYesNo> panel_ConfirmationYesNo;
+    engine::Ref<Panel_Setting> panelSetting;
     engine::Ref<PanelBase> panelQuest;
     engine::Ref<PanelBase> panelAchievement;
     engine::Ref<PanelBase> panelAchievementCompleted;
+    engine::Ref<PanelBase> panelRedeemCode;
     /// Shops with their keepers: money for diamonds, the player's skins and the general store.
     engine::AssetRef<ShopData> shopTR;
     engine::AssetRef<NPCProfileSO> npcShopTR;

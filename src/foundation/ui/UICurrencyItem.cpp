@@ -1,5 +1,6 @@
 #include "foundation/ui/UICurrencyItem.h"
 
+#include "engine/text/Localization.h"
 #include "foundation/core/economy/StringFormatClass.h"
 #include "foundation/core/feedback/TRIcon.h"
 
@@ -16,8 +17,16 @@ void UICurrencyItem::SetUI(Currency currency) {
         icon->SetIcon(TRIcon::GetCurrencyIcon(currency));
         icon->style = TRIcon::GetCurrencyIconStyle(currency);
     }
+    shown_ = currency;
+    ShowText();
+    if (!localeChanged_.Active())
+        localeChanged_ = engine::text::Localization::Get().LocaleChanged.Subscribe(
+            [this](const std::string&) { ShowText(); });
+}
+
+void UICurrencyItem::ShowText() {
     if (engine::ui::UiLabel* label = textCost.Get())
-        label->SetText(StringFormatClass::GetCurrencyString(currency));
+        label->SetText(StringFormatClass::GetCurrencyString(shown_));
 }
 
 }  // namespace TamrokCode

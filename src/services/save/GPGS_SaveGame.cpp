@@ -417,19 +417,32 @@ void GPGS_SaveGame::MarkGuest(bool guest) {
 
 void GPGS_SaveGame::DeleteLocalSaveGame() {
     if (isAuthenticated) return;
+    DeleteLocalFile();
+}
+
+bool GPGS_SaveGame::DeleteLocalFile() {
     const std::string path = GetEditorSavePath();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         engine::log::Warn("No editor save file found at {} to delete.", path);
-        return;
+        return !error;
     }
-    if (std::filesystem::remove(path, error))
+    if (std::filesystem::remove(path, error)) {
         engine::log::Info("Editor save file deleted: {}", path);
-    else
-        engine::log::Error("Failed to delete editor save file at {}: {}", path, error.message());
+        return true;
+    }
+    engine::log::Error("Failed to delete editor save file at {}: {}", path, error.message());
+    return false;
 }
 
 void GPGS_SaveGame::DeleteCloudSaveGame() {
+    DeleteCloudCopy([self = engine::Ref<GPGS_SaveGame>(this)](bool deleted) {
+        if (GPGS_SaveGame* store = self.Get(); store && deleted)
+            store->quitting_ = store->After(kQuitAfterDeleteSeconds, [] { engine::World::Current().Quit(); });
+    });
+}
+
+void GPGS_SaveGame::DeleteCloudCopy(std::function<void(bool deleted)> done) {
     if (!isAuthenticated) {
         engine::log::Warn("The account's saved game can only be deleted while signed in.");
         return;
@@ -437,32 +450,33 @@ void GPGS_SaveGame::DeleteCloudSaveGame() {
     online::SavedGameClient* client = Client();
     if (!client) {
         engine::log::Error("The saved-game client is missing; nothing is deleted.");
+        done(false);
         return;
     }
     engine::log::Info("Attempting to delete cloud save: {}", SAVE_FILE_NAME);
-    engine::Ref<GPGS_SaveGame> self(this);
-    client->Open(SAVE_FILE_NAME, [self, client](online::Status status, const online::SavedGame& game) {
+    client->Open(SAVE_FILE_NAME, [client, done](online::Status status, const online::SavedGame& game) {
         if (status != online::Status::Success) {
             engine::log::Error("Failed to open cloud save '{}' for deletion: {}", SAVE_FILE_NAME,
                                Name(status));
             TRNotification::ShowNotification(
                 fmt::format("Failed to open cloud save '{}' for deletion: {}", SAVE_FILE_NAME, Name(status)),
                 NOTIF_TYPE::ERROR);
+            done(false);
             return;
         }
         if (!game.IsOpen()) {
             engine::log::Warn("Cloud save file '{}' not found. Nothing to delete.", SAVE_FILE_NAME);
+            done(true);
             return;
         }
         engine::log::Info("Successfully opened cloud save '{}' for deletion. Proceeding to delete.",
                           game.name);
-        client->Delete(game, [](online::Status deleted) {
+        TRNotification::ShowNotification(UIText("Proceeding to delete."), NOTIF_TYPE::BASIC);
+        client->Delete(game, [done](online::Status deleted) {
             if (deleted != online::Status::Success)
                 engine::log::Error("Failed to delete cloud save: {}", Name(deleted));
+            done(deleted == online::Status::Success);
         });
-        TRNotification::ShowNotification(UIText("Proceeding to delete."), NOTIF_TYPE::BASIC);
-        if (GPGS_SaveGame* store = self.Get())
-            store->quitting_ = store->After(kQuitAfterDeleteSeconds, [] { engine::World::Current().Quit(); });
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,8 +45,14 @@ public:
     void HandleAuthenticationResult(bool isAuthenticated);
     /// Deletes the local file; nothing for a signed-in player.
     void DeleteLocalSaveGame();
-    /// Deletes the account's saved game, then closes the game 3 s later; refused for a guest.
+    /// Deletes the local file whoever is signed in; false, with the reason logged, when it is still there.
+    bool DeleteLocalFile();
+    /// Deletes the account's saved game, then closes the game 3 s after the service confirmed it; refused
+    /// for a guest.
     void DeleteCloudSaveGame();
+    /// Deletes the account's saved game and calls `done` with whether it is gone (an account that holds
+    /// none counts); refused for a guest, and `done` is not called.
+    void DeleteCloudCopy(std::function<void(bool deleted)> done);
     /// The local file: the data folder joined with PlayerData_editor.json.
     std::string GetEditorSavePath() const;
     /// A new document filled from the game, as UTF-8 JSON; nothing when the filling failed.

@@ -27,6 +27,7 @@
 #include "graveyard/workers/WorkerManager.h"
 #include "progression/quests/QuestClass.h"
 #include "progression/quests/QuestManager.h"
+#include "progression/redeem/RedeemCodeManager.h"
 #include "progression/skins/SkinInventoryManager.h"
 #include "services/save/SaveManager.h"
 #include "visitors/stall/Interactable_TokoBunga.h"
@@ -599,6 +600,12 @@ bool PlayerSaveData::PopulateFromGameManager() {
         questStatuses = quests->SavedStatuses();
     else
         engine::log::Warn("quest MANAGER NULL");
+
+    // Without the manager the codes claimed before are written back as they were loaded.
+    if (const RedeemCodeManager* codes = RedeemCodeManager::TryGetInstance())
+        statusRedeemCode = codes->redeemCodeClaimed;
+    else if (const SaveManager* save = SaveManager::TryGetInstance())
+        statusRedeemCode = save->loaded_redeemCodeStatus;
 
     if (const WorkerManager* workers = WorkerManager::TryGetInstance())
         workerStatus = workers->workerOwned;

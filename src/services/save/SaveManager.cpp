@@ -8,6 +8,7 @@
 #include "foundation/core/player/PlayerManager.h"
 #include "progression/PreferenceStore.h"
 #include "services/save/GPGS_SaveGame.h"
+#include "services/settings/SettingManager.h"
 
 namespace TamrokCode {
 
@@ -37,7 +38,8 @@ void SaveManager::Describe(engine::Schema<SaveManager>& schema) {
         .Property("isLoading", &Self::IsLoading)
         .Operation("SaveAll", &Self::SaveAll)
         .Operation("SaveSetting", &Self::SaveSetting)
-        .Operation("DisableSaving", &Self::DisableSaving);
+        .Operation("DisableSaving", &Self::DisableSaving)
+        .Operation("EnableSaving", &Self::EnableSaving);
 }
 
 void SaveManager::OnCreate() {
@@ -96,9 +98,16 @@ void SaveManager::SaveSetting() {
         engine::log::Warn("SAVING SETTING TIDAK AKTIF");
         return;
     }
-    // The settings manager writes its entries here once the settings exist; the language is already
-    // kept by the menu as the preference "locale".
-    engine::log::Debug("settings saved");
+    const SettingManager* settings = SettingManager::TryGetInstance();
+    engine::Preferences* store = PreferenceStore::Get();
+    if (!settings || !store) return;
+    store->SetString("setting_localeSetting", settings->localeSelected);
+    store->SetFloat("setting_sensitivitySetting", settings->cameraSensitifitySet);
+    store->SetInt("setting_qualitySetting", settings->qualityPreset);
+    store->SetInt("setting_customRenderResolution", settings->customRenderResolution);
+    store->SetInt("setting_customRenderQuality", settings->customRenderQuality);
+    store->SetInt("setting_customRenderDistance", settings->customRenderDistance);
+    store->Save();
 }
 
 void SaveManager::StartLoadingData() {
@@ -113,9 +122,17 @@ void SaveManager::LoadedData() {
     if (ScreenCanvasManager* screen = ScreenCanvasManager::TryGetInstance())
         screen->ScreenLoadingSaveData(false);
     const engine::Preferences* store = PreferenceStore::Get();
-    loaded_sensitivitySetting = PreferenceFloat("setting_sensitivitySetting", 0.6f);
-    loaded_qualitySetting = store ? store->GetInt("setting_qualitySetting", 1) : 1;
+    // What is not stored reads as the settings' defaults and, for the custom values, as they stand.
+    if (const SettingManager* settings = SettingManager::TryGetInstance()) {
+        loaded_sensitivitySetting = settings->GetDefaultCameraSensitifity();
+        loaded_qualitySetting = settings->GetDefaultQualitySet();
+        loaded_customRenderResolution = settings->customRenderResolution;
+        loaded_customRenderQuality = settings->customRenderQuality;
+        loaded_customRenderDistance = settings->customRenderDistance;
+    }
+    loaded_sensitivitySetting = PreferenceFloat("setting_sensitivitySetting", loaded_sensitivitySetting);
     if (store) {
+        loaded_qualitySetting = store->GetInt("setting_qualitySetting", loaded_qualitySetting);
         loaded_customRenderResolution =
             store->GetInt("setting_customRenderResolution", loaded_customRenderResolution);
         loaded_customRenderQuality = store->GetInt("setting_customRenderQuality", loaded_customRenderQuality);
@@ -159,6 +176,11 @@ void SaveManager::ForgetLoaded() {
 void SaveManager::DisableSaving() {
     isActiveSaving = false;
     activation_.Cancel();
+}
+
+void SaveManager::EnableSaving() {
+    activation_.Cancel();
+    isActiveSaving = true;
 }
 
 }  // namespace TamrokCode

@@ -35,7 +35,7 @@ public:
     /// that goes ahead raises OnSaving and is written once, at the end of the frame, whatever else was
     /// asked for in that frame, so that it holds the whole of what the frame did.
     void SaveAll(bool isForcedToSave);
-    /// Writes the settings to the preference store; refused while saving is off.
+    /// Writes the settings manager's values to the preference store; refused while saving is off.
     void SaveSetting();
     /// A load has begun: the loading overlay is shown, and nothing is saved until it completes.
     void StartLoadingData();
@@ -47,6 +47,8 @@ public:
     void ForgetLoaded();
     /// Stops every save until the scene is loaded again (the delete-save confirmations).
     void DisableSaving();
+    /// Allows saving again at once: a deletion that failed leaves the game as it was.
+    void EnableSaving();
     /// From StartLoadingData until LoadedData has raised the all-loaded signal.
     bool IsLoading() const { return isLoading_; }
     /// A save has gone ahead and waits for the end of the frame.

@@ -197,6 +197,13 @@ TEST(UiPointer, AFocusedFieldTakesTheKeysAndCountsCharacters) {
     EXPECT_FALSE(field.Focused());
     EXPECT_FALSE(scene.input.IsTextEntryOn());
     EXPECT_TRUE(scene.Send(InputEvent::KeyDown("W")));
+
+    // Escape lets go of the field and still reaches the game, which closes what holds the field.
+    scene.Click(scene.Centre("Canvas/Name"));
+    ASSERT_TRUE(field.Focused());
+    EXPECT_TRUE(scene.Send(InputEvent::KeyDown("Escape")));
+    EXPECT_FALSE(field.Focused());
+    EXPECT_TRUE(scene.input.IsKeyHeld("Escape"));
 }
 
 TEST(UiPointer, AScrolledListClipsWhatLiesOutsideIt) {

@@ -298,6 +298,12 @@ TEST_F(Hud, CrosshairAndBalancesFollowTheGame) {
     CurrencyClass::AddCurrency({CURRENCY_TYPE::DIAMOND, 7});
     EXPECT_EQ(tr->textCost->Text(), "TR51.200");
     EXPECT_EQ(diamonds->textCost->Text(), "D7");
+
+    // A language chosen after the balance was shown (the stored one, applied once the save loads).
+    Localization::Get().Select("en");
+    EXPECT_EQ(tr->textCost->Text(), "TR51,200");
+    Localization::Get().Select("id");
+    EXPECT_EQ(tr->textCost->Text(), "TR51.200");
 }
 
 }  // namespace

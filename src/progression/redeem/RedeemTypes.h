@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the redeem-code manager and its panel.
+void RegisterRedeemTypes();
+
+}  // namespace TamrokCode

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TamrokCode {
+
+/// Registers the advertisements' components.
+void RegisterAdsTypes();
+
+}  // namespace TamrokCode
