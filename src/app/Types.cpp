@@ -15,6 +15,8 @@
 #include "graveyard/litter/LitterTypes.h"
 #include "graveyard/ui/GraveyardUiTypes.h"
 #include "player/PlayerTypes.h"
+#include "player/swimming/SwimmingTypes.h"
+#include "player/vehicle/VehicleTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/customize/CustomizeTypes.h"
 #include "progression/dialogue/DialogueTypes.h"
@@ -51,6 +53,8 @@ void RegisterAllTypes() {
     TamrokCode::RegisterLitterTypes();
     TamrokCode::RegisterGraveyardUiTypes();
     TamrokCode::Player::RegisterPlayerTypes();
+    TamrokCode::Player::RegisterSwimmingTypes();
+    TamrokCode::Player::RegisterVehicleTypes();
     TamrokCode::RegisterProgressionTypes();
     TamrokCode::RegisterCustomizeTypes();
     TamrokCode::RegisterDialogueTypes();

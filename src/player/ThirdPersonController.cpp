@@ -39,6 +39,19 @@ float ClampAngle(float angle, float lower, float upper) {
     return angle;
 }
 
+void OrbitCamera(engine::Vec2 look, float sensitivity, bool locked, const OrbitLimits& limits, float& yaw,
+                 float& pitch) {
+    if (glm::dot(look, look) >= ThirdPersonController::kLookThreshold && !locked) {
+        yaw += look.x * sensitivity;
+        pitch += look.y * sensitivity;
+    }
+    yaw = ClampAngle(yaw, -kInfinity, kInfinity);
+    pitch = ClampAngle(pitch, limits.bottomClamp, limits.topClamp);
+    if (limits.isUseRightLeftClamp)
+        yaw = ClampAngle(yaw, std::min(limits.leftClamp, limits.rightClamp),
+                         std::max(limits.leftClamp, limits.rightClamp));
+}
+
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
     float delta = std::remainder(target - current, 360.0f);
     target = current + delta;
@@ -216,14 +229,8 @@ void ThirdPersonController::Move(float dt) {
 
 void ThirdPersonController::CameraRotation() {
     engine::Vec2 lookInput = input_ ? input_->look : engine::Vec2(0);
-    if (glm::dot(lookInput, lookInput) >= kLookThreshold && !LockCameraPosition) {
-        targetYaw += lookInput.x * cameraLookSensitivity;
-        targetPitch += lookInput.y * cameraLookSensitivity;
-    }
-    targetYaw = ClampAngle(targetYaw, -kInfinity, kInfinity);
-    targetPitch = ClampAngle(targetPitch, BottomClamp, TopClamp);
-    if (isUseRightLeftClamp)
-        targetYaw = ClampAngle(targetYaw, std::min(LeftClamp, RightClamp), std::max(LeftClamp, RightClamp));
+    OrbitCamera(lookInput, cameraLookSensitivity, LockCameraPosition,
+                {BottomClamp, TopClamp, isUseRightLeftClamp, LeftClamp, RightClamp}, targetYaw, targetPitch);
     if (CameraTarget)
         CameraTarget->SetRotation(engine::EulerDegrees({targetPitch + CameraAngleOverride, targetYaw, 0}));
 }

@@ -125,6 +125,22 @@ private:
 /// Clamps `angle` (degrees) after bringing it within ±360 by one turn: the lower bound first, then
 /// the upper.
 float ClampAngle(float angle, float lower, float upper);
+
+/// The limits of a camera orbit, degrees.
+struct OrbitLimits {
+    float bottomClamp = -30;
+    float topClamp = 70;
+    bool isUseRightLeftClamp = false;
+    /// The yaw clamp's bounds; the smaller is the lower bound whichever field holds it.
+    float leftClamp = 70;
+    float rightClamp = -70;
+};
+
+/// The one camera orbit, of walking and of riding: turns `yaw` and `pitch` (degrees) by `look` ×
+/// `sensitivity` unless the look's squared length is below ThirdPersonController::kLookThreshold or
+/// the orbit is `locked`, then clamps the pitch and, when asked, the yaw.
+void OrbitCamera(engine::Vec2 look, float sensitivity, bool locked, const OrbitLimits& limits, float& yaw,
+                 float& pitch);
 /// Moves `current` toward `target` (degrees, the short way round) with a critically damped spring;
 /// `velocity` is the smoother's state.
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt);

@@ -397,6 +397,14 @@ void Animator::PlayClip(AssetRef<AnimationClip> clip, const std::string& placeho
 }
 
 void Animator::SetController(AssetRef<AnimatorController> replacement) {
+    // What the old controller posed goes back to rest, so that bones the new one leaves alone do not
+    // keep the old pose.
+    for (const Slot& slot : slots_) {
+        SceneObject* bone = slot.bone.Get();
+        if (!bone) continue;
+        if (slot.rotates) bone->SetLocalRotation(slot.restRotation);
+        if (slot.moves) bone->SetLocalPosition(slot.restPosition);
+    }
     controller = replacement;
     Ready();
 }

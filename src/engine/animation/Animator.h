@@ -91,7 +91,8 @@ public:
     /// stays until undone (SetOverride with an empty replacement).
     void PlayClip(AssetRef<AnimationClip> clip, const std::string& placeholderState, float seconds,
                   int layer);
-    /// Plays another controller from its start states; parameters take its starting values.
+    /// Plays another controller from its start states; parameters take its starting values. Bones the
+    /// old one posed start again from their rest pose.
     void SetController(AssetRef<AnimatorController> replacement);
     /// Finds the bones again, e.g. after a skeleton was replaced or a skin moved onto it.
     void Rebind();

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/data/ItemData.h"
 #include "progression/inventory/Panel_Inventory.h"
+
+namespace engine::ui {
+class UiLabel;
+}
 
 namespace TamrokCode {
 
@@ -19,6 +25,10 @@ public:
     void SetupInventory(const ItemData* sample);
     /// The records whose item is a skin of `type`.
     void SetupInventorySkinType(SKIN_TYPE type);
+    /// The heading the caller gives the choice: the entry `key` of the UI string table.
+    void SetTitle(const std::string& key);
+
+    engine::Ref<engine::ui::UiLabel> title;
 };
 
 }  // namespace TamrokCode

@@ -39,7 +39,8 @@ void Btn_ShopItem::OnDestroy() {
 }
 
 bool Btn_ShopItem::IsSoldOneAtATime(const ItemData* item) {
-    if (dynamic_cast<const ItemData_Worker*>(item)) return true;
+    if (dynamic_cast<const ItemData_Worker*>(item) || dynamic_cast<const ItemData_Vehicle*>(item))
+        return true;
     auto* skin = dynamic_cast<const ItemData_Skin*>(item);
     return skin && skin->skinType == SKIN_TYPE::PLAYER_CHARACTER;
 }
@@ -49,6 +50,7 @@ bool Btn_ShopItem::IsOwned(const ItemData* item) {
         const WorkerManager* roster = WorkerManager::TryGetInstance();
         return roster && roster->IsWorkerOwned(worker);
     }
+    if (dynamic_cast<const ItemData_Vehicle*>(item)) return PlayerInventory::GetItemAmount(item) > 0;
     auto* skin = dynamic_cast<const ItemData_Skin*>(item);
     if (!skin || skin->skinType != SKIN_TYPE::PLAYER_CHARACTER) return false;
     const SkinInventoryManager* skins = SkinInventoryManager::TryGetInstance();

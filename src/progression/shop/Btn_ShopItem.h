@@ -25,8 +25,8 @@ public:
     void SetCost(Currency cost);
     /// For entries sold once: covered and not clickable while owned; follows ownership from then on.
     void CheckIfCannotBuyMore();
-    /// Character skins and workers: one is granted whatever the amount, so one is sold at a time and
-    /// owning it is enough.
+    /// Character skins, workers and vehicles: one is granted whatever the amount or one is all a keeper
+    /// can use, so one is sold at a time and owning it is enough.
     static bool IsSoldOneAtATime(const ItemData* item);
     /// Whether the player owns the item of an entry sold once.
     static bool IsOwned(const ItemData* item);

@@ -1,7 +1,7 @@
 // The shops: entries in the list's order or sorted, extra buttons beside the first, bundles bought at
 // once, the cart's bounds, one payment for the lot and a total that cannot overflow, one of a kind for
-// what is granted once, a cart closed mid-sentence handing control back, and the cart's card clear of
-// the shopkeeper's dialogue on every screen.
+// what is granted once or owned once, a cart closed mid-sentence handing control back, and the cart's
+// card clear of the shopkeeper's dialogue on every screen.
 
 #include <gtest/gtest.h>
 
@@ -194,6 +194,20 @@ TEST_F(ShopTest, WhatIsGrantedOnceIsSoldOneAtATimeAndCoveredOnceOwned) {
     EXPECT_TRUE(entry.btnBuy->interactable);
     skins.AddItem(*cart.shopItem->itemToBuy, 1);
     EXPECT_TRUE(entry.alreadyOwnedCover->ActiveSelf()) << "the button follows ownership";
+    EXPECT_FALSE(entry.btnBuy->interactable);
+}
+
+TEST_F(ShopTest, AVehicleIsSoldOnceAndCoveredWhileItIsInTheBag) {
+    Asset("data/items/vehicle_x", R"({"type": "ItemData_Vehicle", "itemID": "vehicle_x"})");
+    Panel_Shop_BuyingCart& cart = *panels->OpenPanelBuyingCart(&Entry("vehicle", "vehicle_x", 10), nullptr);
+    cart.AddAmount(4);
+    EXPECT_EQ(cart.maxAmountItemToBuy, 1);
+
+    Btn_ShopItem& entry = Button("Vehicle", world.CreateObject("Row"));
+    entry.Set(cart.shopItem.Get(), nullptr);
+    EXPECT_TRUE(entry.btnBuy->interactable);
+    PlayerInventory::AddItem(cart.shopItem->itemToBuy.Get(), 1);
+    EXPECT_TRUE(entry.alreadyOwnedCover->ActiveSelf()) << "a second copy is not offered";
     EXPECT_FALSE(entry.btnBuy->interactable);
 }
 

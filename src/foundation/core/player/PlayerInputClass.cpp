@@ -45,11 +45,12 @@ void PlayerInputClass::SwitchMap(const std::string& map, bool mayBeMissing) {
 }
 
 void PlayerInputClass::ActivatePlayerCharacterInput() {
+    // Closing the last panel returns to walking, also when the player got out meanwhile.
+    InputType().Set(INPUT_TYPE::CHARACTER);
     if (IsAnyActivePanel()) return;
     SwitchMap("Player", false);
     OnPlayerCharacterInput.Raise();
     OnHideHUD.Raise(false);
-    InputType().Set(INPUT_TYPE::CHARACTER);
 }
 
 void PlayerInputClass::ActivatePlayerUIInput(bool hideHUD) {
@@ -70,9 +71,11 @@ void PlayerInputClass::ActivatePlayerWhileAction(bool hideHUD) {
 }
 
 void PlayerInputClass::ActivateCarInput() {
+    InputType().Set(INPUT_TYPE::VEHICLE);
+    if (IsAnyActivePanel()) return;
     SwitchMap("Car", true);
     OnPlayerCharacterInput.Raise();
-    InputType().Set(INPUT_TYPE::VEHICLE);
+    OnHideHUD.Raise(false);
 }
 
 void PlayerInputClass::CloseUIInput() {

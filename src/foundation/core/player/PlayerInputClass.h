@@ -25,15 +25,16 @@ public:
     /// The player took up (true) or let go of a coffin.
     static inline engine::Event<bool> OnPlayerHoldJenazah;
 
-    /// Map "Player"; the heads-up display is shown again and closing panels returns to walking. Does
-    /// nothing while a panel is open: the panels restore the mode when the last one closes.
+    /// Map "Player"; the heads-up display is shown again and closing panels returns to walking. While a
+    /// panel is open only the latter: the panels restore the mode when the last one closes.
     static void ActivatePlayerCharacterInput();
     /// Map "UI", the map of every open panel.
     static void ActivatePlayerUIInput(bool hideHUD);
     static void ActivateDialogueInput();
     /// Map "OnlyLook": the player may look around but not act.
     static void ActivatePlayerWhileAction(bool hideHUD);
-    /// Map "Car" (when the input has none, the mode still changes); closing panels returns to driving.
+    /// Map "Car" (when the input has none, the mode still changes) and the heads-up display shown
+    /// again; closing panels returns to driving. While a panel is open only the latter.
     static void ActivateCarInput();
     /// Back to driving or walking, whichever the player was doing.
     static void CloseUIInput();

@@ -189,7 +189,7 @@ void PlayerManager::DialogueStarted() {
 
 void PlayerManager::DialogueFinished() {
     anyDialogActive = false;
-    PlayerInputClass::ActivatePlayerCharacterInput();
+    PlayerInputClass::CloseUIInput();
     ResetLook(true);
 }
 
@@ -220,7 +220,7 @@ bool PlayerManager::PlayerControlledByScript(float controlledDuration,
         ActivatePlayerMove(true);
         ActivateFreeLook(true);
         isControlledByScript = false;
-        PlayerInputClass::ActivatePlayerCharacterInput();
+        PlayerInputClass::CloseUIInput();
         ResetLook(true);
         if (finished) finished();
         if (Player_Interaction* targeting = interaction.Get()) targeting->ResetDetectedInteractable();

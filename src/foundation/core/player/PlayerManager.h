@@ -45,7 +45,7 @@ public:
 
     /// A dialogue started: dialogue input, until DialogueFinished.
     void DialogueStarted();
-    /// A dialogue finished: back to walking, unless a panel keeps its input.
+    /// A dialogue finished: back to walking or driving, unless a panel keeps its input.
     void DialogueFinished();
     /// Scripted control on: movement off, mouse look on. No timer.
     void PlayerDisableControll();
