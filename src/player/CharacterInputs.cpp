@@ -69,7 +69,6 @@ const ActionRoute kRoutes[] = {
     {"Player", "Inventory", &DeliverButton<&C::OnOpenInventory>},
     {"Player", "ToolSelector", &DeliverButton<&C::OnOpenToolSelector>},
     {"OnlyLook", "Look", &DeliverVector<&C::OnLook>},
-    {"Car", "Settings", &DeliverButton<&C::OnOpenSettingPanel>},
     {"Dialogue", "Continue", &DeliverButton<&C::OnNextDialogue>},
     {"Dialogue", "Option1", &DeliverNumbered<1, &C::OnDialogueOption>},
     {"Dialogue", "Option2", &DeliverNumbered<2, &C::OnDialogueOption>},

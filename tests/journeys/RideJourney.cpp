@@ -1,7 +1,7 @@
 // Riding, once with keys and once with touch: the keeper gets on his scooter at its place inside the
 // gate, drives up the main path and round the lawn at its north end and back, opens the vehicle choice
-// and closes it, chooses the pedicab, which takes the scooter's place and rides on, and gets out and
-// walks on.
+// and closes it, opens the settings and closes them, chooses the pedicab, which takes the scooter's
+// place and rides on, and gets out and walks on.
 
 #include <cmath>
 #include <deque>
@@ -16,16 +16,17 @@ namespace {
 
 constexpr const char* kUse = "Riding/Use";
 constexpr const char* kPicker = "Feedback/Panels/InventoryFiltered";
+constexpr const char* kSettings = "Feedback/Panels/SettingPanel";
 constexpr const char* kTouchForward = "VehicleControls/Controls/Right/Forward";
 constexpr const char* kTouchReverse = "VehicleControls/Controls/Right/Reverse";
 constexpr const char* kTouchStick = "VehicleControls/Controls/Stick";
 constexpr const char* kTouchChange = "VehicleControls/Controls/Right/Change";
 constexpr const char* kTouchGetOut = "VehicleControls/Controls/Right/GetOut";
 
-/// Up the main path from the parking place, round the lawn at its north end and back down.
-const engine::Vec3 kRound[] = {{-2.4f, 0, -23},  {0, 0, -19},   {0, 0, -4},        {0, 0, 11},
-                               {4.5f, 0, 14.5f}, {0, 0, 19.5f}, {-4.5f, 0, 14.5f}, {-1, 0, 12},
-                               {0, 0, 6},        {0, 0, -4},    {0, 0, -12}};
+/// On up the main path from where the straight run from the parking place ends, round the lawn at its
+/// north end and back down.
+const engine::Vec3 kRound[] = {{0, 0, -4},  {0, 0, 11}, {4.5f, 0, 14.5f}, {0, 0, 19.5f}, {-4.5f, 0, 14.5f},
+                               {-1, 0, 12}, {0, 0, 6},  {0, 0, -4},       {0, 0, -12}};
 
 /// Sari a few days in, with the pedicab bought besides her scooter; both wait at the end of the bag.
 SavedJson PreparedSave() {
@@ -62,7 +63,9 @@ public:
         return Has("Riding/Parking/Pedicab") ? "Riding/Parking/Pedicab" : "Riding/Parking/Scooter";
     }
     bool InMap(const std::string& map) const { return pilot->Game().Actions().IsEnabled(map); }
-    bool HudShown() const { return pilot->Read("Hud/QuickSlots:UiCanvasGroup.alpha").get<float>() > 0.5f; }
+    bool HudShown() const { return pilot->Read("Hud/Balances:UiCanvasGroup.alpha").get<float>() > 0.5f; }
+    /// The quick slots are for what the keeper holds: away while he rides, back when he walks.
+    bool QuickSlotsShown() const { return Has("Hud/QuickSlots"); }
     /// Degrees the vehicle faces, positive to the right of +Z.
     float Heading() const {
         const engine::Vec3 ahead = PositionOf(Vehicle() + "/ExitFront") - PositionOf(Vehicle());
@@ -180,9 +183,28 @@ public:
         pilot->Wait(1.5);
     }
 
-    /// Drives the round, then stops.
-    void DriveRound() {
+    /// The pedal alone from the parking place, ten metres on: the vehicle keeps its line and its heading
+    /// (it is parked clear of the lamp, Darmo and the bench) and stays upright.
+    void DriveStraight() {
         const engine::Vec3 from = PositionOf(Vehicle());
+        const float heading = Heading();
+        const engine::Vec3 ahead(std::sin(glm::radians(heading)), 0, std::cos(glm::radians(heading)));
+        Throttle(1);
+        float lowest = 90;
+        pilot->Until(
+            [&] {
+                lowest = std::min(lowest, 90 - std::abs(Tilt()));
+                return Flat(PositionOf(Vehicle()), from) > 10;
+            },
+            5, "ten metres on");
+        const engine::Vec3 moved = PositionOf(Vehicle()) - from;
+        EXPECT_LT(std::abs(moved.x * ahead.z - moved.z * ahead.x), 0.3f) << "off its line";
+        EXPECT_LT(std::abs(std::remainder(Heading() - heading, 360.0f)), 3.0f) << "turned";
+        EXPECT_GT(lowest, 85) << "leaned over";
+    }
+
+    /// Drives the round, then stops.
+    void DriveRound(engine::Vec3 from) {
         float farthest = 0;
         for (engine::Vec3 point : kRound) {
             DriveTo(point);
@@ -233,6 +255,29 @@ public:
         EXPECT_GT(Flat(PositionOf(Vehicle()), before), 2.5f) << "the throttle works again";
     }
 
+    /// Escape while riding brings the settings, as on foot (on touch: the gear button); closing them
+    /// returns to driving with the heads-up display back.
+    void OpenAndCloseTheSettings() {
+        if (touch)
+            pilot->Click("Hud/Bag/Settings");
+        else
+            pilot->Press("Escape");
+        pilot->Until([&] { return Has(std::string(kSettings) + "/Card"); }, 3, "the settings");
+        pilot->Wait(0.3);
+        EXPECT_TRUE(InMap("UI"));
+        Stage("settings");
+        if (touch)
+            pilot->Click(std::string(kSettings) + "/Card/Close");
+        else
+            CloseTopPanel(*pilot);
+        pilot->Until([&] { return !Has(kSettings); }, 2, "the settings closed");
+        pilot->Wait(0.4);
+        EXPECT_TRUE(Riding());
+        EXPECT_TRUE(InMap("Car")) << "back to driving";
+        EXPECT_TRUE(HudShown());
+        EXPECT_FALSE(QuickSlotsShown());
+    }
+
     /// Picks the pedicab in the vehicle choice: it stands where the scooter stood and rides on.
     void ChangeToThePedicab() {
         const engine::Vec3 at = PositionOf("Riding/Parking/Scooter");
@@ -270,6 +315,7 @@ public:
         pilot->Wait(0.5);
         EXPECT_TRUE(InMap("Player"));
         EXPECT_TRUE(HudShown());
+        EXPECT_TRUE(QuickSlotsShown());
         EXPECT_LT(Flat(PositionOf("Player"), PositionOf(Vehicle())), 2.5f) << "beside the pedicab";
         Stage("out");
         const engine::Vec3 parked = PositionOf(Vehicle());
@@ -284,10 +330,16 @@ public:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(InMap("Car"));
         EXPECT_FALSE(Has("Player/Body/Everyday")) << "the keeper sits in the seat as the driver doll";
+        EXPECT_FALSE(QuickSlotsShown());
         Stage("on");
-        DriveRound();
+        const engine::Vec3 parked = PositionOf(Vehicle());
+        DriveStraight();
+        if (HasFatalFailure()) return;
+        DriveRound(parked);
         if (HasFatalFailure()) return;
         OpenAndCloseAPanel();
+        if (HasFatalFailure()) return;
+        OpenAndCloseTheSettings();
         if (HasFatalFailure()) return;
         ChangeToThePedicab();
         if (HasFatalFailure()) return;

@@ -122,7 +122,7 @@ public:
     /// The vehicle choice's heading, a UI string.
     static constexpr const char* kPickerTitle = "vehicle.pick.title";
     /// Degrees the view looks down when riding starts.
-    static constexpr float kStartPitch = 15;
+    static constexpr float kStartPitch = 20;
 
 private:
     void ChangeCarSkinAsset(engine::AssetRef<ItemData_Vehicle> vehicle) { ChangeCarSkin(vehicle.Get()); }

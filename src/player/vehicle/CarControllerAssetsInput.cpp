@@ -7,6 +7,7 @@
 #include "engine/core/Error.h"
 #include "engine/input/ActionMaps.h"
 #include "engine/input/Input.h"
+#include "foundation/core/player/PlayerInputClass.h"
 #include "player/PlayingDeviceSelector.h"
 #include "player/vehicle/CarControllManager.h"
 
@@ -44,9 +45,10 @@ struct ActionRoute {
 };
 
 const ActionRoute kRoutes[] = {
-    {"Forward", &DeliverAxis<&C::OnForward>}, {"Steer", &DeliverAxis<&C::OnSteer>},
-    {"Look", &DeliverVector<&C::OnLook>},     {"Exit", &DeliverButton<&C::OnExit>},
-    {"Change", &DeliverButton<&C::OnChange>}, {"SwitchView", &DeliverButton<&C::OnView>},
+    {"Forward", &DeliverAxis<&C::OnForward>},     {"Steer", &DeliverAxis<&C::OnSteer>},
+    {"Look", &DeliverVector<&C::OnLook>},         {"Exit", &DeliverButton<&C::OnExit>},
+    {"Change", &DeliverButton<&C::OnChange>},     {"SwitchView", &DeliverButton<&C::OnView>},
+    {"Settings", &DeliverButton<&C::OnSettings>},
 };
 
 constexpr const char* kMap = "Car";
@@ -73,6 +75,7 @@ void CarControllerAssetsInput::Describe(engine::Schema<CarControllerAssetsInput>
         .Event("OnLeave", &Self::OnLeave)
         .Event("OnChangeVehicle", &Self::OnChangeVehicle)
         .Event("OnSwitchView", &Self::OnSwitchView)
+        .Event("OnOpenSettingPanel", &Self::OnOpenSettingPanel)
         .Operation("ForwardInput", &Self::ForwardInput)
         .Operation("SteerInput", &Self::SteerInput)
         .Operation("LookInput", &Self::LookInput)
@@ -152,6 +155,10 @@ void CarControllerAssetsInput::OnChange(bool pressed) {
 
 void CarControllerAssetsInput::OnView(bool pressed) {
     if (pressed) OnSwitchView.Raise();
+}
+
+void CarControllerAssetsInput::OnSettings(bool pressed) {
+    if (pressed && !Input::PlayerInputClass::IsFadingScreen()) OnOpenSettingPanel.Raise();
 }
 
 void CarControllerAssetsInput::ForwardInput(float value) {

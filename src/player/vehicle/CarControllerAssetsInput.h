@@ -37,6 +37,8 @@ public:
     void OnExit(bool pressed);
     void OnChange(bool pressed);
     void OnView(bool pressed);
+    /// Escape while riding: the settings, as on foot.
+    void OnSettings(bool pressed);
 
     /// Stores `forward` and raises OnForwardPressed.
     void ForwardInput(float value);
@@ -52,6 +54,7 @@ public:
     engine::EventSlot<engine::AssetRef<ItemData_Vehicle>> OnChangeVehicle;
     /// The view key: between the view behind and the close one.
     engine::EventSlot<> OnSwitchView;
+    engine::EventSlot<> OnOpenSettingPanel;
     /// Per-frame delta; not scaled by the frame time.
     engine::Vec2 look{0};
     float forward = 0;
