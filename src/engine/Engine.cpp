@@ -77,7 +77,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     const std::filesystem::path servicesFile =
         options_.servicesFile.empty() ? online::SqliteGamesService::DefaultFile(paths::DataFolder())
                                       : std::filesystem::path(options_.servicesFile);
-    games_ = std::make_unique<online::SqliteGamesService>(servicesFile, options_.account, paths::DataFolder());
+    games_ =
+        std::make_unique<online::SqliteGamesService>(servicesFile, options_.account, paths::DataFolder());
     online::GamesService::SetCurrent(games_.get());
     database_ = std::make_unique<online::SqliteRealtimeDatabase>(servicesFile);
     online::RealtimeDatabase::SetCurrent(database_.get());
