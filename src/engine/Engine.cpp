@@ -94,8 +94,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<render::SceneRenderer>(*window_, *world_);
     ui_ = std::make_unique<ui::UiSystem>(*input_, window_.get());
     world_->systems.draw = [this] {
-        renderer_->Draw();
-        ui_->Draw();
+        if (drawing_) {
+            renderer_->Draw();
+            ui_->Draw();
+        } else {
+            renderer_->UpdateCamera();
+            ui_->Prepare();
+        }
     };
     animation::InstallAnimation(*world_);
     world_->sceneLoader = [this](World&, const std::string& name) { content_->LoadScene(name); };
@@ -158,7 +163,7 @@ void Engine::Step(float dt, bool pollWindow) {
     }
     world_->Frame(dt);
     sound_->Update();
-    window_->SwapBuffers();
+    if (drawing_) window_->SwapBuffers();
 }
 
 void Engine::ApplyInputRequests() {

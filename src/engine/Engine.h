@@ -83,6 +83,11 @@ public:
     void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
     /// Writes what the window shows now as a PNG.
     void SaveScreenshot(const std::string& path);
+    /// Whether frames are drawn and shown (the default). Off, a frame runs the game just the same, brings
+    /// the camera and the interface's layout up to date, and draws nothing: a headless run that nobody
+    /// watches spends its time on the game and not on software rasterising. Screenshots still draw.
+    void SetDrawing(bool on) { drawing_ = on; }
+    bool Drawing() const { return drawing_; }
 
     World& GetWorld() { return *world_; }
     Input& GetInput() { return *input_; }
@@ -133,6 +138,7 @@ private:
     std::unique_ptr<online::RealtimeDatabase> database_;
     std::unique_ptr<online::AdService> ads_;
     std::vector<InputEvent> injected_;
+    bool drawing_ = true;
     bool closeRequested_ = false;
     bool cursorLocked_ = false;
     bool textEntry_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // What every journey shares: a pilot on the shipped content, with the seed and frame rate taken from
 // JOURNEY_SEED and JOURNEY_FPS, and a screenshot at each stage when JOURNEY_SHOTS names a folder.
+// Frames are drawn only with JOURNEY_SHOTS or JOURNEY_DRAW set; otherwise the game runs undrawn.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ inline pilot::PilotOptions JourneyOptions(const std::string& scene, const std::s
     bool pictures = shots && *shots;
     options.quality = pictures ? engine::render::RenderQuality::High : engine::render::RenderQuality::Low;
     options.size = pictures ? engine::IVec2{1280, 720} : engine::IVec2{640, 360};
+    options.draw = pictures || std::getenv("JOURNEY_DRAW") != nullptr;
     return options;
 }
 

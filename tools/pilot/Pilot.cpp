@@ -141,6 +141,7 @@ void Pilot::Start() {
     o.verbose = options_.verbose;
     engine_ = std::make_unique<engine::Engine>(o);
     engine_->Renderer().SetQualityCeiling(options_.quality);
+    engine_->SetDrawing(options_.draw);
     if (options_.onScene) {
         engine::World& world = engine_->GetWorld();
         options_.onScene(*this, world.CurrentScene());

@@ -42,6 +42,8 @@ struct PilotOptions {
     /// The most the drawing may cost, whatever the game's settings ask for: the software renderer spends
     /// most of a headless frame on shadows and lights, so a long walk runs faster at a lower one.
     engine::render::RenderQuality quality = engine::render::RenderQuality::High;
+    /// Every frame is drawn; off, only screenshots draw and the rest of each frame runs as before.
+    bool draw = true;
     /// Called each time a scene has loaded (the first too, and again after a restart), before its first
     /// frame: the standing arrangements of whoever drives the pilot.
     std::function<void(Pilot&, const std::string& scene)> onScene;

@@ -39,6 +39,8 @@ public:
 
     /// Draws the current state of the scene into the window's back buffer.
     void Draw();
+    /// Brings the camera up to date without drawing: what a frame that is not shown needs.
+    void UpdateCamera();
     /// Where a world point is on screen, in pixels from the bottom-left; false when behind the camera.
     bool WorldToScreen(Vec3 world, Vec2& screen) const;
     /// The camera of the last frame drawn.
@@ -82,7 +84,6 @@ private:
     static void Insert(std::vector<T*>& list, T* item) {
         if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
     }
-    void UpdateCamera();
 
     Window& window_;
     World& world_;

@@ -601,11 +601,16 @@ size_t UiSystem::PaintFrom(size_t index, UiPainter& painter) {
     return node.end;
 }
 
+void UiSystem::Prepare() {
+    if (!window_) return;
+    Layout(window_->DrawableSize());
+    UpdateHover();
+}
+
 void UiSystem::Draw() {
     if (!window_) return;
+    Prepare();
     IVec2 pixels = window_->DrawableSize();
-    Layout(pixels);
-    UpdateHover();
     RenderPictures();
     if (!renderer_) {
         renderer_ = std::make_unique<UiRenderer>();

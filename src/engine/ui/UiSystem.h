@@ -59,6 +59,8 @@ public:
     void Layout(IVec2 pixels);
     /// Lays out and draws every canvas into the window's back buffer (after the scene, before the swap).
     void Draw();
+    /// Lays out and finds what the pointer is over, as Draw does, without drawing.
+    void Prepare();
 
     /// The mouse is over an element that stops the pointer, or the interface holds the mouse.
     bool PointerOverInterface() const;
