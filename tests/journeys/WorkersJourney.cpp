@@ -286,6 +286,16 @@ TEST_F(Journey, Workers) {
         if (!piece || piece->isCleaning) continue;
         pilot->Look(piecePath);
         pilot->Wait(0.1);
+        // Something nearer the eye (a grave beside the piece) can be in the way: she steps round the
+        // piece until the view finds it.
+        for (int side = 0; side < 8 && piece && !piece->isCleaning && Target() != piecePath; side += 2) {
+            const float angle = glm::radians(45.0f * static_cast<float>(side) + 22.5f);
+            const engine::Vec3 round(std::sin(angle) * 1.3f, 0, std::cos(angle) * 1.3f);
+            pilot->Walk(piece->Object().Position() + round, "round the litter", 0.3f);
+            if (!piece) break;
+            pilot->Look(piecePath);
+            pilot->Wait(0.1);
+        }
         if (!piece || piece->isCleaning || Target() != piecePath) continue;
         pilot->Press("E");
         pilot->Wait(0.2);
