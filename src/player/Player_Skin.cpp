@@ -61,6 +61,7 @@ engine::Routine Player_Skin::RebindAtEndOfFrame() {
 }
 
 void Player_Skin::SetEyelid(float upper, float lower) {
+    chosenLids_ = engine::Vec2(upper, lower);
     if (EyeLidSetter* lids = eyelid.Get()) lids->SetEyelidValue(upper, lower);
     if (engine::Preferences* store = PreferenceStore::Get()) {
         store->SetFloat("upper_eyelid", upper);
@@ -70,11 +71,13 @@ void Player_Skin::SetEyelid(float upper, float lower) {
 }
 
 float Player_Skin::GetCurrentUpperEyelid() const {
+    if (chosenLids_) return chosenLids_->x;
     const EyeLidSetter* lids = eyelid.Get();
     return lids ? lids->upperEyelid : 1.0f;
 }
 
 float Player_Skin::GetCurrentLowerEyelid() const {
+    if (chosenLids_) return chosenLids_->y;
     const EyeLidSetter* lids = eyelid.Get();
     return lids ? lids->lowerEyelid : 1.0f;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "foundation/data/ItemData.h"
@@ -30,6 +33,8 @@ public:
     /// Sets the lids (1 wide open, 0 shut) and keeps them as the preferences "upper_eyelid" and
     /// "lower_eyelid".
     void SetEyelid(float upper, float lower);
+    /// The lids as last set, which a blink passes through without changing; before any is set, the
+    /// eyelid controller's.
     float GetCurrentUpperEyelid() const;
     float GetCurrentLowerEyelid() const;
     const ItemData_Skin* GetCurrentSkinData() const { return currentSkinData.Get(); }
@@ -51,6 +56,8 @@ private:
     engine::Routine RebindAtEndOfFrame();
 
     engine::Task rebinding_;
+    /// Upper and lower, once set.
+    std::optional<engine::Vec2> chosenLids_;
 };
 
 }  // namespace TamrokCode::Player

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/text/Localization.h"
 
 namespace TamrokCode::Player {
 
@@ -19,6 +20,18 @@ void PlayingDeviceSelector::OnCreate() {
     TRSingleton::OnCreate();
     if (engine::Engine* running = engine::Engine::Current())
         playingDevice = running->Options().device == "mobile" ? PLAYING_DEVICE::MOBILE : PLAYING_DEVICE::PC;
+    inputWords_ = engine::text::Localization::Get().AddSource(
+        "input",
+        [self =
+             engine::Ref<PlayingDeviceSelector>(this)](std::string_view key) -> std::optional<std::string> {
+            const PlayingDeviceSelector* selector = self.Get();
+            if (!selector) return std::nullopt;
+            const std::string entry =
+                std::string(selector->IsPlayingMobile() ? "input.mobile." : "input.pc.") + std::string(key);
+            const auto& texts = engine::text::Localization::Get();
+            const std::string* found = texts.Find(texts.Selected(), "UI", entry);
+            return found ? *found : std::string(key);
+        });
 }
 
 void PlayingDeviceSelector::OnUpdate(float) {
@@ -27,6 +40,7 @@ void PlayingDeviceSelector::OnUpdate(float) {
 
 void PlayingDeviceSelector::ToggleSwitchInputDevice() {
     playingDevice = IsPlayingMobile() ? PLAYING_DEVICE::PC : PLAYING_DEVICE::MOBILE;
+    engine::text::Localization::Get().Refresh();
     OnSwitched.Raise();
 }
 

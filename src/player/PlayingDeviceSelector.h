@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/EventSlot.h"
 #include "foundation/core/TRSingleton.h"
 
@@ -31,6 +32,11 @@ public:
     std::string keySwitch;
     PLAYING_DEVICE playingDevice = PLAYING_DEVICE::PC;
     engine::EventSlot<> OnSwitched;
+
+private:
+    /// Answers "{input.KEY}" in texts with the entry "input.pc.KEY" or, on a phone, "input.mobile.KEY"
+    /// of the table "UI" (the touch button that does the same); without one it reads KEY, the key.
+    engine::Subscription inputWords_;
 };
 
 /// Whether a key went down this frame in the running engine; false without one.

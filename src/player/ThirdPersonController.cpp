@@ -1,5 +1,6 @@
 #include "player/ThirdPersonController.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -138,7 +139,9 @@ void ThirdPersonController::SetAnimator(engine::animation::Animator* animator) {
 }
 
 void ThirdPersonController::OnUpdate(float dt) {
-    if (!isCanMove || !controller_ || !input_) return;
+    // With the collider lifted a forced move or turn places the keeper; moving him then, unchecked by
+    // anything, would sink him through the ground.
+    if (!isCanMove || !controller_ || !controller_->Enabled() || !input_) return;
     JumpAndGravity(dt);
     GroundedCheck();
     Move(dt);
@@ -170,7 +173,7 @@ void ThirdPersonController::JumpAndGravity(float dt) {
             animator->SetBool("FreeFall", true);
         input_->jump = false;
     }
-    if (verticalVelocity_ < kTerminalVelocity) verticalVelocity_ += Gravity * dt;
+    verticalVelocity_ = std::max(verticalVelocity_ + Gravity * dt, -kTerminalVelocity);
 }
 
 void ThirdPersonController::GroundedCheck() {

@@ -97,6 +97,7 @@ public:
 
     /// Squared length of look input below which the camera does not turn.
     static constexpr float kLookThreshold = 0.01f;
+    /// Metres per second: the fastest fall.
     static constexpr float kTerminalVelocity = 53;
 
 private:

@@ -42,7 +42,7 @@ public:
         options.account = "sari";
         pilot_ = std::make_unique<pilot::Pilot>(options);
         pilot_->Wait(1);
-        pilot_->Click("English");
+        pilot_->Click("Languages/en");
         pilot_->Wait(0.3);
     }
 

@@ -54,6 +54,7 @@ TEST_F(Journey, Burial) {
     pilot->Click("InsertPlayerName/Card/Ok");
     pilot->Wait(1);
     int start = Balance(p);
+    MournerTips mourners(p);
 
     // Open the first grave (it is free) and dig it by tapping round the soil.
     Face(kGrave);
@@ -109,12 +110,13 @@ TEST_F(Journey, Burial) {
     pilot->Wait(0.5);
     ASSERT_EQ(GraveState(p), "ACTIVE_FILLED");
     Stage("covered");
-    EXPECT_EQ(Balance(p), start + fee);
+    EXPECT_EQ(Balance(p), start + fee + mourners.Total());
 
     // The family tips as it leaves; the grave's time runs out and it lies flat to be dug again.
     pilot->Until([&] { return GraveState(p) == "FLAT"; }, 90, "the grave flat again");
-    // With the default skins the tip is the family's base and half the grave's value.
-    EXPECT_EQ(Balance(p) - start - fee, FamilyTip(fee));
+    // With the default skins the family's tip is its base and half the grave's value; mourners who
+    // came while the grave was active tipped too.
+    EXPECT_EQ(Balance(p) - start - fee - mourners.Total(), FamilyTip(fee));
     Stage("flat");
     Face(kGrave);
     pilot->Press("E");

@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "foundation/data/ItemData.h"
-#include "foundation/data/ShopItemDataSO.h"
 #include "graveyard/graves/GraveBalancing.h"
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/graves/SkinDataEquipped.h"
 #include "graveyard/hearse/MobilJenazah.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedGame.h"
-#include "progression/shop/Btn_ShopItem.h"
 
 namespace journeys {
 namespace {
@@ -71,7 +69,7 @@ SavedJson PreparedSave() {
 class Keeper {
 public:
     Keeper(pilot::Pilot& game, std::function<void(const std::string&)> stage)
-        : pilot(&game), Stage(std::move(stage)) {}
+        : pilot(&game), Stage(std::move(stage)), mourners_(game) {}
 
     void Start() {
         // Past the start-up refusal of saves.
@@ -84,7 +82,8 @@ public:
     bool Has(const std::string& object) const { return Shown(*pilot, object); }
     void Face(const std::string& object) { journeys::Face(*pilot, object); }
     engine::World& World() const { return pilot->Game().GetWorld(); }
-    int Money() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
+    /// The keeper's own money: the balance less what mourners have tipped meanwhile.
+    int Money() const { return pilot->Read("CurrencyManager.tr").get<int>() - mourners_.Total(); }
     const TamrokCode::Interactable_Lahat& Grave(const std::string& grave) const {
         return *World().Find(grave)->GetComponent<TamrokCode::Interactable_Lahat>();
     }
@@ -140,24 +139,8 @@ public:
     /// Opens the shop (B) on its grave tab, picks the skin, sets `amount` in the cart with its buttons
     /// (`overshoot` presses too many first and takes them back) and pays.
     void Buy(const std::string& skin, int amount, int overshoot = 0) {
-        pilot->Press("B");
-        pilot->Until([&] { return Has("Feedback/Panels/Store/Card/Tabs/Graves"); }, 3, "the shop");
-        pilot->Wait(0.4);
-        pilot->Click("Feedback/Panels/Store/Card/Tabs/Graves");
-        pilot->Until([&] { return Has(std::string(kGraveShop) + "/Card/Grid/View/Entries/Entry0"); }, 3,
-                     "the grave skins");
-        pilot->Wait(0.4);
-        const std::string entries = std::string(kGraveShop) + "/Card/Grid/View/Entries";
-        std::string entry;
         int price = 0;
-        for (engine::SceneObject* child : World().Find(entries)->Children()) {
-            const auto* button = child->GetComponent<TamrokCode::Btn_ShopItem>();
-            const TamrokCode::ShopItemDataSO* offer = button ? button->shopItem.Get() : nullptr;
-            if (child->ActiveInHierarchy() && offer && offer->itemToBuy && offer->itemToBuy->itemID == skin) {
-                entry = entries + "/" + child->Name();
-                price = offer->pcCost.trCost.amount;
-            }
-        }
+        const std::string entry = OpenShopEntry(*pilot, "Graves", "Graves", skin, price);
         ASSERT_FALSE(entry.empty()) << skin << " is not sold";
         Reveal(std::string(kGraveShop) + "/Card/Grid/View", entry);
         pilot->Click(entry);
@@ -313,11 +296,7 @@ public:
 
         Face("Loket");
         pilot->Press("E");
-        pilot->Until([&] { return Has("Feedback/Panels/ReceptionPanel/Card/Body/Customer/Bubble"); }, 30,
-                     "a customer at the counter");
-        pilot->Wait(0.5);
-        pilot->Click("Feedback/Panels/ReceptionPanel/Card/Choice/Accept");
-        pilot->Wait(0.5);
+        AcceptOnto(*pilot, grave);
         ASSERT_TRUE(Grave(grave).IsBooked());
         CloseTopPanel(*pilot);
         pilot->Wait(0.5);
@@ -351,6 +330,7 @@ public:
     std::function<void(const std::string&)> Stage;
     /// The ledger: what each skin's owned and worn count must be.
     Counts expected_;
+    MournerTips mourners_;
 };
 
 TEST_F(Journey, DressAGrave) {

@@ -14,7 +14,7 @@ TEST_F(Journey, FirstSteps) {
     Begin("menu");
     pilot->Wait(1);
     Stage("menu");
-    pilot->Click("English");
+    pilot->Click("Languages/en");
     pilot->Wait(0.2);
     EXPECT_EQ(pilot->Read("MenuLanguageSelection.LocaleSelected"), "en");
 

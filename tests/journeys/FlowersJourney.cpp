@@ -175,7 +175,7 @@ private:
 
 TEST_F(Journey, Flowers) {
     SaveFolder folder("flowers", PreparedSave());
-    pilot::PilotOptions options = JourneyOptions("gameplay", "pc", Visitors::Mourners);
+    pilot::PilotOptions options = JourneyOptions("gameplay");
     options.dataDir = folder.path.string();
     pilot = std::make_unique<::pilot::Pilot>(options);
     Stallkeeper keeper(*pilot, [this](const std::string& name) { Stage(name); });

@@ -36,6 +36,7 @@ struct Keeper {
     pilot::Pilot* pilot;
     /// The journey's stage marker.
     std::function<void(const std::string&)> Stage;
+    MournerTips mourners{*pilot};
 
     bool Has(const std::string& object) const { return journeys::Shown(*pilot, object); }
     std::string GraveState() const {
@@ -43,7 +44,8 @@ struct Keeper {
     }
     /// What the booked grave will pay.
     int Fee() const { return pilot->Read(std::string(kGrave) + ":Interactable_Lahat.fee").get<int>(); }
-    int Balance() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
+    /// The keeper's own money: the balance less what mourners have tipped meanwhile.
+    int Balance() const { return pilot->Read("CurrencyManager.tr").get<int>() - mourners.Total(); }
     engine::World& World() const { return pilot->Game().GetWorld(); }
 
     TamrokCode::Interactable_Lahat& Grave() const {
@@ -358,6 +360,8 @@ TEST_F(Journey, Pallbearers) {
     pilot->Until([&] { return k.GraveState() == "FLAT"; }, 120, "the grave flat again");
     EXPECT_EQ(k.Balance(), start + fee);
     pilot->Until([&] { return k.Families() == 0; }, 60, "the families gone home");
+    // A mourner sitting by the grave when its time ran out gets up once her visit is over.
+    pilot->Until([&] { return k.Grave().bookedJiarahPoint.empty(); }, 10, "the mourners leaving the grave");
     k.ExpectNothingHeld();
     Stage("end");
 }

@@ -1,7 +1,8 @@
 // A keeper opens the settings with Escape, goes to the redeem codes and tries what people type: wrong
 // letters, a trailing blank, quotes, SQL and mark-up, a very long text; none is found and nothing is
 // paid. The welcome code pays its money and jasmine once; typed again, and after the game is started
-// again, it is refused as claimed and pays nothing more.
+// again, it is refused as claimed and pays nothing more, while the flower code still pays and is kept
+// beside it.
 
 #include <algorithm>
 #include <string>
@@ -116,6 +117,18 @@ TEST_F(Journey, Redeem) {
     EXPECT_TRUE(Warned(*pilot, "redeem.claimed"));
     EXPECT_EQ(Balance(*pilot), kStartingTR + 2500);
     Stage("claimed-after-restart");
+
+    // Another code is not taken for the one claimed: it is granted, and both are kept in the order
+    // redeemed.
+    CloseRedeemPanel(*pilot);
+    OpenRedeemPanel(*pilot);
+    Submit(*pilot, "BUNGAKAMBOJA");
+    const SavedJson both = SavedJson::array({"SELAMATDATANG", "BUNGAKAMBOJA"});
+    EXPECT_EQ(pilot->Read("RedeemCodeManager.redeemCodeClaimed"), both);
+    pilot->Wait(0.2);
+    pilot->Restart();
+    pilot->Wait(3.5);
+    EXPECT_EQ(pilot->Read("RedeemCodeManager.redeemCodeClaimed"), both);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST_F(Journey, Restart) {
         return pilot->Read("Plot1/" + grave + ":Interactable_Lahat.state").get<std::string>();
     };
     auto timeLeft = [this] { return pilot->Read("Plot1/Grave1:CountdownTimer.currentTime").get<float>(); };
-    auto balance = [this] { return pilot->Read("CurrencyManager.tr").get<int>(); };
+    // The keeper's own money: the balance less what mourners tip at the active grave meanwhile.
+    MournerTips mourners(*pilot);
+    auto balance = [&] { return pilot->Read("CurrencyManager.tr").get<int>() - mourners.Total(); };
 
     pilot->Wait(1);
     // A keeper with a name is not asked for one again.
@@ -61,7 +63,7 @@ TEST_F(Journey, Restart) {
     EXPECT_GT(paid, 0);
     const float left = timeLeft();
     const std::string quitWith = folder.Saved();
-    EXPECT_EQ(SavedJson::parse(quitWith)["tr"], balance());
+    EXPECT_EQ(SavedJson::parse(quitWith)["tr"], balance() + mourners.Total());
 
     // Quit at once and start again.
     pilot->Restart();

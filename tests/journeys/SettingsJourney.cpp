@@ -45,7 +45,7 @@ TEST_F(Journey, Settings) {
     Stage("settings-id");
 
     // English: the panel and the heads-up display behind it change language at once.
-    pilot->Click(std::string(kGame) + "/Language/Choice/English");
+    pilot->Click(std::string(kGame) + "/Language/Choice/en");
     pilot->Wait(0.2);
     EXPECT_EQ(settings("localeSelected"), "en");
     EXPECT_EQ(Text(*pilot, title), "Settings");

@@ -43,6 +43,9 @@ constexpr const char* kStealing = "NpcPencuriStateMengambilBarang";
 constexpr const char* kThiefFleeing = "NpcPencuriStateKabur";
 constexpr const char* kLoot = "Loot";
 constexpr const char* kChaseQuest = "quest_chase_ghost";
+/// Metres from a ghost within which a stone thrown from the hand goes past it and the view cannot be
+/// turned onto it.
+constexpr float kThrowingRoom = 2.5f;
 
 /// A keeper some days in: the tutorial done to the dressed grave, five graves of the first plot bought,
 /// the two by the plot's middle covered with a long while of their time left (so mourners visit where the
@@ -169,7 +172,11 @@ public:
     }
 
     /// Walks to `distance` metres short of something, on the keeper's side of it, and turns to it.
-    void ApproachTo(engine::Vec3 at, float distance, const std::string& what) {
+    /// Standing too near to throw at it (the sack she took lay at its feet), she first steps back to
+    /// `retreat`.
+    void ApproachTo(engine::Vec3 at, float distance, const std::string& what, engine::Vec3 retreat) {
+        if (Flat(Position(), at) < kThrowingRoom && Flat(retreat, at) >= kThrowingRoom)
+            pilot->Walk(retreat, "back from " + what, 0.8f);
         const engine::Vec3 from = Position();
         engine::Vec3 away(from.x - at.x, 0, from.z - at.z);
         const float length = glm::length(away);
@@ -214,7 +221,7 @@ private:
 
 TEST_F(Journey, Threats) {
     SaveFolder folder("threats", PreparedSave());
-    pilot::PilotOptions options = JourneyOptions("gameplay", "pc", Visitors::Mourners);
+    pilot::PilotOptions options = JourneyOptions("gameplay");
     options.dataDir = folder.path.string();
     pilot = std::make_unique<::pilot::Pilot>(options);
     Keeper k(*pilot);
@@ -266,7 +273,7 @@ TEST_F(Journey, Threats) {
     auto feelHaunt = [&](TamrokCode::NpcSetan& found) {
         engine::Ref<TamrokCode::NpcSetan> ghost(&found);
         EXPECT_FLOAT_EQ(k.KeeperSpeedShare(), 0.5f);
-        k.ApproachTo(k.GlowOf(ghost->Object()), 5, "near the ghost");
+        k.ApproachTo(k.GlowOf(ghost->Object()), 5, "near the ghost", post);
         if (!ghost) return;
         EXPECT_FLOAT_EQ(k.KeeperSpeedShare(), 0.5f) << "the keeper walks at half her speed by the ghost";
         EXPECT_TRUE(Has("Hud/Haunt")) << "the haunt overlay";
@@ -279,7 +286,7 @@ TEST_F(Journey, Threats) {
         engine::Ref<TamrokCode::NpcSetan> ghost(&found);
         for (const Slowed& one : slowed)
             EXPECT_FLOAT_EQ(one.walker.Get()->speed, 0.5f * one.original) << one.who;
-        k.ApproachTo(k.GlowOf(ghost->Object()), 5, "near the ghost");
+        k.ApproachTo(k.GlowOf(ghost->Object()), 5, "near the ghost", post);
         if (!ghost) return;
         k.Watch(k.GlowOf(ghost->Object()));
         picture("haunting");
@@ -294,7 +301,7 @@ TEST_F(Journey, Threats) {
         for (TamrokCode::NpcSetan* other : k.LiveGhosts<TamrokCode::NpcSetan>()) {
             if (other->nameState != kHaunting) continue;
             engine::Ref<TamrokCode::NpcSetan> next(other);
-            k.ApproachTo(k.GlowOf(next->Object()), 5, "near another ghost");
+            k.ApproachTo(k.GlowOf(next->Object()), 5, "near another ghost", post);
             auto gone = [&] { return !next || next->IsFleeing(); };
             for (int stone = 0; stone < 3 && !gone(); ++stone)
                 k.ThrowAt([&] { return k.GlowOf(next->Object()); }, gone);
@@ -322,7 +329,7 @@ TEST_F(Journey, Threats) {
         if (!k.SmokingGhost<TamrokCode::NpcSetan>()) {
             EXPECT_FLOAT_EQ(k.KeeperSpeedShare(), 1.0f) << "the stall's ghost slows nobody";
         }
-        k.ApproachTo(k.GlowOf(ghost->Object()), 5, "near the stall's ghost");
+        k.ApproachTo(k.GlowOf(ghost->Object()), 5, "near the stall's ghost", post);
         if (!ghost) return;
         k.Watch(k.GlowOf(ghost->Object()));
         picture("stall-ghost");
@@ -383,6 +390,9 @@ TEST_F(Journey, Threats) {
         pilot->Press("E");
         pilot->Wait(1.5);
         EXPECT_EQ(k.Bag(), after) << "nothing more from a second use";
+        // The second press may have opened the stall's counter behind the sack.
+        CloseTopPanel(*pilot);
+        pilot->Until([&] { return !PanelOpen(); }, 2, "the counter closed");
         lootTaken = true;
     };
 

@@ -26,16 +26,11 @@ namespace {
 constexpr const char* kFirstGrave = "Plot1/Grave1";
 constexpr const char* kSecondGrave = "Plot1/Grave2";
 constexpr const char* kQuestRows = "Feedback/Panels/QuestPanel/Card/List/View/Rows";
-constexpr const char* kOptions = "Dialogue/Card/Speech/Options";
-
-/// How an answer is picked: its number key, or a click on its button.
-enum class Pick { Key, Pointer };
-
 /// The steps of the tutorial on a journey's pilot; `stage` marks a stage of the journey.
 class Tutorial {
 public:
     Tutorial(pilot::Pilot& game, std::function<void(const std::string&)> stage, bool restarts)
-        : pilot(&game), Stage(std::move(stage)), restarts_(restarts) {}
+        : pilot(&game), Stage(std::move(stage)), restarts_(restarts), mourners_(game) {}
 
     void Start() {
         pilot->Until([&] { return Has("InsertPlayerName/Card/Field"); }, 5, "the name card");
@@ -47,7 +42,8 @@ public:
     }
 
     engine::World& World() const { return pilot->Game().GetWorld(); }
-    int Coins() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
+    /// The keeper's own coins: the balance less what mourners have tipped meanwhile.
+    int Coins() const { return pilot->Read("CurrencyManager.tr").get<int>() - mourners_.Total(); }
     int Diamonds() const { return pilot->Read("CurrencyManager.diamond").get<int>(); }
     bool Booked(const std::string& grave) const {
         return pilot->Read(grave + ":Interactable_Lahat.isBooked").get<bool>();
@@ -56,7 +52,7 @@ public:
 
     /// The quest the task on the heads-up display shows, or "".
     std::string Task() const {
-        engine::SceneObject* task = World().Find("Hud/Quests/Left/Task");
+        engine::SceneObject* task = World().Find("Hud/Quests/Left");
         auto* tracker = task ? task->GetComponent<TamrokCode::UICurrentTaskTracker>() : nullptr;
         return tracker && tracker->currentQuestStatus ? tracker->currentQuestStatus->questID : std::string();
     }
@@ -80,15 +76,6 @@ public:
         pilot->Until([&] { return Status(quest)->isCompleted; }, seconds, quest + " completed");
     }
 
-    /// Presses the interface element `object` with the pointer where it is on screen.
-    void Press(engine::SceneObject& object) {
-        engine::Vec2 at;
-        std::string reason;
-        ASSERT_TRUE(pilot->Game().Ui().Locate(object, at, reason)) << reason;
-        pilot->PointAt(at);
-        pilot->Press("Left");
-    }
-
     /// Opens the quest list (J), claims the quest's reward and checks that exactly it was paid.
     void Claim(const std::string& quest, int coins, int diamonds) {
         pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
@@ -105,7 +92,7 @@ public:
         }
         ASSERT_NE(claim, nullptr) << quest << " is not listed";
         const int beforeCoins = Coins(), beforeDiamonds = Diamonds();
-        Press(*claim);
+        PressOn(*pilot, *claim);
         pilot->Wait(0.5);
         EXPECT_TRUE(Status(quest)->isClaimed) << quest;
         EXPECT_EQ(Coins() - beforeCoins, coins) << quest;
@@ -120,32 +107,9 @@ public:
         ASSERT_FALSE(Has("Feedback/Panels/QuestPanel"));
     }
 
-    /// Talks to Mbah Darmo to the end, answering each choice with the next of `picks`: `answers[i]`
-    /// (1 first) by `picks[i]`.
+    /// Talks to Mbah Darmo to the end, answering every choice: `answers[i]` (1 first) by `picks[i]`.
     void Talk(const std::vector<int>& answers, const std::vector<Pick>& picks) {
-        Face("Darmo");
-        pilot->Press("E");
-        pilot->Until([&] { return Has("Dialogue/Card"); }, 3, "the dialogue");
-        size_t answered = 0;
-        for (int step = 0; step < 80 && Has("Dialogue/Card"); ++step) {
-            pilot->Wait(0.4);
-            if (!Has(std::string(kOptions) + "/Option1")) {
-                if (step == 2) Stage("dialogue");
-                pilot->Press("Space");
-                continue;
-            }
-            ASSERT_LT(answered, answers.size()) << "more choices than answers";
-            Stage("choice" + std::to_string(answered + 1));
-            const std::string option = std::string(kOptions) + "/Option" + std::to_string(answers[answered]);
-            if (picks[answered] == Pick::Key)
-                pilot->Press(std::to_string(answers[answered]));
-            else
-                pilot->Click(option);
-            ++answered;
-        }
-        EXPECT_EQ(answered, answers.size());
-        ASSERT_FALSE(Has("Dialogue/Card"));
-        pilot->Wait(0.5);
+        EXPECT_EQ(TalkToDarmo(*pilot, answers, picks, Stage), answers.size());
     }
 
     /// Taps round the soil until the grave is dug.
@@ -299,6 +263,7 @@ private:
     pilot::Pilot* pilot;
     std::function<void(const std::string&)> Stage;
     bool restarts_ = false;
+    MournerTips mourners_;
 };
 
 TEST_F(Journey, Tutorial) {

@@ -141,12 +141,7 @@ public:
     void Receive(const std::string& grave) {
         Face("Loket");
         pilot->Press("E");
-        pilot->Until([&] { return Has("Feedback/Panels/ReceptionPanel/Card/Body/Customer/Bubble"); }, 30,
-                     "a customer at the counter");
-        pilot->Wait(0.5);
-        pilot->Click("Feedback/Panels/ReceptionPanel/Card/Choice/Accept");
-        pilot->Wait(0.5);
-        ASSERT_EQ(pilot->Read(grave + ":Interactable_Lahat.isBooked"), true);
+        AcceptOnto(*pilot, grave);
         if (Has("Feedback/Panels/ReceptionPanel")) pilot->Press("Escape");
         pilot->Wait(0.5);
     }

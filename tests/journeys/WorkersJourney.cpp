@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "foundation/core/ai/AIBrain.h"
 #include "foundation/core/scene/CountdownTimer.h"
-#include "foundation/data/ShopItemDataSO.h"
 #include "foundation/ui/PanelsManager.h"
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/hearse/Panel_PenerimaanTamu.h"
@@ -25,7 +24,6 @@
 #include "graveyard/workers/AIWorker.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedGame.h"
-#include "progression/shop/Btn_ShopItem.h"
 
 namespace journeys {
 namespace {
@@ -36,11 +34,12 @@ using TamrokCode::LAHAT_STATE;
 
 constexpr const char* kDigger = "Workers/Digger";
 constexpr const char* kSweeper = "Workers/Cleaner";
-constexpr const char* kWorkerShop = "Feedback/Panels/Workers";
 constexpr const char* kCart = "Feedback/Panels/Cart";
 constexpr int kGraves = 5;
 constexpr int kBurials = 10;
 constexpr int kSavedMoney = 150000;
+/// Game seconds to wait for litter within the sweeper's reach.
+constexpr double kLitterPatience = 1200;
 
 std::string GravePath(int index) {
     return "Plot1/Grave" + std::to_string(index + 1);
@@ -74,11 +73,12 @@ SavedJson PreparedSave() {
 class Employer {
 public:
     Employer(pilot::Pilot& game, std::function<void(const std::string&)> stage)
-        : pilot(&game), Stage(std::move(stage)) {}
+        : pilot(&game), Stage(std::move(stage)), mourners_(game) {}
 
     engine::World& World() const { return pilot->Game().GetWorld(); }
     bool Has(const std::string& object) const { return Shown(*pilot, object); }
-    int Money() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
+    /// The keeper's own money: the balance less what mourners have tipped meanwhile.
+    int Money() const { return pilot->Read("CurrencyManager.tr").get<int>() - mourners_.Total(); }
     std::string State(int grave) const { return GraveState(*pilot, GravePath(grave)); }
     Interactable_Lahat& Grave(int grave) const {
         return *World().Find(GravePath(grave))->GetComponent<Interactable_Lahat>();
@@ -108,24 +108,8 @@ public:
 
     /// Hires the worker sold as `itemID` at the labour exchange; the price paid.
     int Hire(const std::string& itemID) {
-        pilot->Press("B");
-        pilot->Until([&] { return Has("Feedback/Panels/Store/Card/Tabs/Workers"); }, 3, "the shop");
-        pilot->Wait(0.4);
-        pilot->Click("Feedback/Panels/Store/Card/Tabs/Workers");
-        const std::string entries = std::string(kWorkerShop) + "/Card/Grid/View/Entries";
-        pilot->Until([&] { return Has(entries + "/Entry0"); }, 3, "the labour exchange");
-        pilot->Wait(0.4);
-        std::string entry;
         int price = 0;
-        for (engine::SceneObject* child : World().Find(entries)->Children()) {
-            const auto* button = child->GetComponent<TamrokCode::Btn_ShopItem>();
-            const TamrokCode::ShopItemDataSO* offer = button ? button->shopItem.Get() : nullptr;
-            if (child->ActiveInHierarchy() && offer && offer->itemToBuy &&
-                offer->itemToBuy->itemID == itemID) {
-                entry = entries + "/" + child->Name();
-                price = offer->pcCost.trCost.amount;
-            }
-        }
+        const std::string entry = OpenShopEntry(*pilot, "Workers", "Workers", itemID, price);
         EXPECT_FALSE(entry.empty()) << itemID << " is not for hire";
         if (entry.empty()) return 0;
         pilot->Click(entry);
@@ -176,6 +160,9 @@ public:
 
     pilot::Pilot* pilot;
     std::function<void(const std::string&)> Stage;
+
+private:
+    MournerTips mourners_;
 };
 
 TEST_F(Journey, Workers) {
@@ -229,11 +216,12 @@ TEST_F(Journey, Workers) {
     keeper.Picture(kDigger, "digger-digs");
     pilot->Until([&] { return keeper.State(digging) == "DIGGED_EMPTY"; }, 30, "the digger's grave dug");
 
-    // Litter comes by itself, about every half minute somewhere in the grounds, and one piece in four or
-    // so falls within the sweeper's reach. While the grounds are still clean (litter stops once they
-    // hold their most), the keeper waits in the aisle for her to set off for a piece. The first she goes
-    // over to watch being swept; for the next ones she races the sweeper and sweeps the piece herself.
-    // A race lost (the sweeper got there first) is followed by the next.
+    // Litter comes by itself, about every half minute into one of the grounds' ten parts, and one piece
+    // in five or so falls within the sweeper's reach: ten minutes can pass without one. While the
+    // grounds are still clean enough (litter stops once thirty pieces lie about), the keeper waits in
+    // the aisle for her to set off for a piece. The first she goes over to watch being swept;
+    // for the next ones she races the sweeper and sweeps the piece herself. A race lost (the sweeper got
+    // there first) is followed by the next.
     pilot->Walk(aisle + engine::Vec3(0, 0, 0.8f), "the aisle", 0.8f);
     auto litterFor = [&](auto&& wanted) -> TamrokCode::InteractableRubbish* {
         AIWorker* sweeper = keeper.Worker(kSweeper);
@@ -251,7 +239,7 @@ TEST_F(Journey, Workers) {
                 });
                 return piece.Get() != nullptr;
             },
-            600, "the sweeper setting off for a piece of litter");
+            kLitterPatience, "the sweeper setting off for a piece of litter");
         return piece;
     };
     bool pictured = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/text/Localization.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/core/player/PlayerInputClass.h"
 #include "foundation/core/player/PlayerManager.h"
@@ -91,6 +92,26 @@ TEST_F(InputsScene, SelectorsFlipAndAnnounce) {
     pov.ToggleSwitchInputDevice();
     pov.ToggleSwitchInputDevice();
     EXPECT_EQ(views, (std::vector<PLAYING_POV>{PLAYING_POV::FPS, PLAYING_POV::TPS}));
+}
+
+TEST_F(InputsScene, TextsNameTheControlOfTheDeviceInUse) {
+    auto& texts = engine::text::Localization::Get();
+    texts.SetTable("en", "UI",
+                   {{"input.mobile.E", "the <icon=hand> button"},
+                    {"input.pc.click", "click"},
+                    {"input.mobile.click", "tap"}});
+    texts.Select("en");
+    auto& devices = PlayingDeviceSelector::Instance();
+    struct Case {
+        PLAYING_DEVICE device;
+        const char* shown;
+    };
+    for (Case c : {Case{PLAYING_DEVICE::PC, "Press E, then click. V"},
+                   Case{PLAYING_DEVICE::MOBILE, "Press the <icon=hand> button, then tap. V"}}) {
+        devices.playingDevice = c.device;
+        EXPECT_EQ(texts.FormatText("Press {input.E}, then {input.click}. {input.V}"), c.shown);
+    }
+    texts.Reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Walking on a real floor: the heading follows the camera, sprint and jump and landing, the orbit's
-// clamps, and held input let go when the input mode changes.
+// Walking on a real floor: the heading follows the camera, sprint and jump and landing, standing still
+// through a forced turn, the fastest fall, the orbit's clamps, and held input let go when the input mode
+// changes.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/core/player/PlayerInputClass.h"
+#include "foundation/core/player/PlayerManager.h"
 #include "player/CharacterInputs.h"
 #include "player/PlayerTypes.h"
 #include "player/ThirdPersonController.h"
@@ -112,6 +114,35 @@ TEST_F(PlayerScene, JumpsLandsAndWaitsBeforeTheNextJump) {
     EXPECT_LT(Position().y, 0.05f) << "within the jump timeout after landing";
     Run(0.4f);
     EXPECT_GT(Position().y, 0.1f);
+}
+
+TEST_F(PlayerScene, AForcedTurnLeavesTheKeeperStandingWhereHeIsWhateverTheFrameRate) {
+    // The turn lifts the collider; at 10 to 15 frames a second the legs, still walking and falling,
+    // once took him through the ground for good.
+    auto& hub = character->Object().AddComponent<TamrokCode::Player::PlayerManager>();
+    for (float fps : {10.0f, 15.0f, 60.0f, 144.0f}) {
+        character->Object().SetPosition({0, 0.02f, 0});
+        Run(0.5f);
+        const Vec3 standing = Position();
+        inputs->move = {0, 1};
+        hub.ForceRotatePlayer(standing + Vec3(3, 0, 0), 0.3f);
+        for (int frame = 0; frame < static_cast<int>(0.6f * fps); ++frame) {
+            world.Frame(1 / fps);
+            ASSERT_GT(Position().y, standing.y - 0.01f) << fps << " fps, frame " << frame;
+            if (!character->Enabled()) {
+                EXPECT_EQ(Position(), standing) << fps << " fps, frame " << frame;
+            }
+        }
+        inputs->move = {};
+        EXPECT_TRUE(character->Enabled());
+    }
+}
+
+TEST_F(PlayerScene, FallsNoFasterThanTheTerminalVelocity) {
+    character->Object().SetPosition({500, 0, 0});
+    Run(6);
+    EXPECT_FLOAT_EQ(controller->VerticalVelocity(), -ThirdPersonController::kTerminalVelocity);
+    EXPECT_GT(Position().y, -6 * ThirdPersonController::kTerminalVelocity);
 }
 
 TEST_F(PlayerScene, OrbitClampsPitchAndOptionallyYaw) {

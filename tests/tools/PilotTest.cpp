@@ -1,4 +1,5 @@
-// The pilot against the shipped diorama: its commands, its failures and its screenshots.
+// The pilot on a small scene of its own over the shipped content: its commands, its failures and its
+// screenshots; and on the grounds, walking round what the navigation mesh does not know.
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,34 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "pilot/Pilot.h"
+#include "tools/ContentWithScene.h"
 
 namespace {
+
+// Three lamps on a lawn under a frangipani, seen from above the path.
+constexpr const char* kScene = R"({"objects": [
+    {"name": "Sky", "rotation": [50, 70, 0], "components": {"Atmosphere": {"useObjectRotation": true}}},
+    {"name": "Camera", "position": [-8, 6, -14], "rotation": [20, 20, 0], "components": {"VirtualCamera": {"fieldOfView": 50}}},
+    {"name": "Ground", "components": {"MeshRenderer": {"model": "models/grounds/ground", "isStatic": true}}},
+    {"name": "Frangipani", "position": [-3, 0, 2], "components": {"MeshRenderer": {"model": "models/grounds/frangipani"}}},
+    {"name": "Lamp{i}", "position": [1.6, 0, -10], "repeat": {"count": 3, "offset": [0, 0, 5]},
+     "components": {"MeshRenderer": {"model": "models/grounds/lamp"}},
+     "children": [{"name": "Glow", "position": [0, 2.1, 0], "components": {"LampLight": {"range": 5}}}]}
+]})";
 
 pilot::PilotOptions Headless() {
     pilot::PilotOptions options;
     options.size = {480, 270};
-    options.scene = "diorama";
+    options.scene = "lamps";
     return options;
 }
 
-TEST(Pilot, ReadsSetsAndCallsThroughTheSchema) {
+class Pilot : public testing::Test {
+protected:
+    pilottest::ContentWithScene content{"lamps", kScene};
+};
+
+TEST_F(Pilot, ReadsSetsAndCallsThroughTheSchema) {
     pilot::Pilot p(Headless());
     EXPECT_EQ(p.Read("Lamp1/Glow:LampLight.range"), nlohmann::ordered_json(5.0));
     p.Set("Lamp1/Glow:LampLight.range", 7.5);
@@ -32,7 +50,7 @@ TEST(Pilot, ReadsSetsAndCallsThroughTheSchema) {
     EXPECT_NE(p.Tree().find("Frangipani [MeshRenderer]"), std::string::npos);
 }
 
-TEST(Pilot, ScriptFailsWithTheLineAndTheReason) {
+TEST_F(Pilot, ScriptFailsWithTheLineAndTheReason) {
     struct Case {
         const char* script;
         int exitCode;
@@ -54,7 +72,7 @@ TEST(Pilot, ScriptFailsWithTheLineAndTheReason) {
     }
 }
 
-TEST(Pilot, ShotWritesWhatTheCameraSees) {
+TEST_F(Pilot, ShotWritesWhatTheCameraSees) {
     pilot::Pilot p(Headless());
     auto file = std::filesystem::temp_directory_path() / "frangipani-pilot-shot.png";
     p.Shot(file.string());
@@ -62,7 +80,7 @@ TEST(Pilot, ShotWritesWhatTheCameraSees) {
     std::filesystem::remove(file);
 }
 
-TEST(Pilot, RestartKeepsTheDataFolderAndStartsAFreshWorld) {
+TEST_F(Pilot, RestartKeepsTheDataFolderAndStartsAFreshWorld) {
     pilot::Pilot p(Headless());
     p.Wait(1.0);
     double before = engine::World::Current().time.time;
@@ -73,7 +91,7 @@ TEST(Pilot, RestartKeepsTheDataFolderAndStartsAFreshWorld) {
 
 // A wall the navigation mesh was baked without stands across the keeper's path, as a hearse would:
 // the walk goes round it, at the slowest frame rate and the fastest.
-TEST(Pilot, WalksRoundWhatTheNavigationMeshDoesNotKnow) {
+TEST_F(Pilot, WalksRoundWhatTheNavigationMeshDoesNotKnow) {
     for (int fps : {30, 144}) {
         SCOPED_TRACE(fps);
         pilot::PilotOptions options = Headless();

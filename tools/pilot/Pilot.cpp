@@ -119,7 +119,6 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
 }
 
 Pilot::~Pilot() {
-    sceneChanged_.Reset();
     engine_.reset();
     if (!tempDir_.empty()) {
         std::error_code ignored;
@@ -142,12 +141,6 @@ void Pilot::Start() {
     engine_ = std::make_unique<engine::Engine>(o);
     engine_->Renderer().SetQualityCeiling(options_.quality);
     engine_->SetDrawing(options_.draw);
-    if (options_.onScene) {
-        engine::World& world = engine_->GetWorld();
-        options_.onScene(*this, world.CurrentScene());
-        sceneChanged_ = world.sceneChanged.Subscribe(
-            [this](const std::string& scene) { options_.onScene(*this, scene); });
-    }
     Frame();
 }
 
@@ -866,7 +859,6 @@ void Pilot::Shot(const std::string& file) {
 }
 
 void Pilot::Restart() {
-    sceneChanged_.Reset();
     engine_.reset();
     Start();
 }

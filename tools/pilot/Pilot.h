@@ -44,9 +44,6 @@ struct PilotOptions {
     engine::render::RenderQuality quality = engine::render::RenderQuality::High;
     /// Every frame is drawn; off, only screenshots draw and the rest of each frame runs as before.
     bool draw = true;
-    /// Called each time a scene has loaded (the first too, and again after a restart), before its first
-    /// frame: the standing arrangements of whoever drives the pilot.
-    std::function<void(Pilot&, const std::string& scene)> onScene;
 };
 
 /// A command that could not be carried out; the message says why.
@@ -135,7 +132,6 @@ private:
     PilotOptions options_;
     std::string tempDir_;
     std::unique_ptr<engine::Engine> engine_;
-    engine::Subscription sceneChanged_;
     engine::Vec2 pointer_{0};
     /// The finger the pilot looks with on touch, while it is down.
     bool lookFingerDown_ = false;

@@ -5,6 +5,7 @@
 // snapshot of a raise already under way.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,6 +22,8 @@ struct EventCore {
     virtual ~EventCore() = default;
     virtual void Remove(const SubscriberBase* subscriber) = 0;
 };
+/// Subscriptions made and not yet ended, over every event of the process.
+inline std::atomic<std::ptrdiff_t> liveSubscriptions{0};
 }  // namespace detail
 
 /// A subscription is owned by the subscriber; it ends when it is destroyed, reset or reassigned.
@@ -28,7 +31,9 @@ class Subscription {
 public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventCore> event, std::shared_ptr<detail::SubscriberBase> subscriber)
-        : event_(std::move(event)), subscriber_(std::move(subscriber)) {}
+        : event_(std::move(event)), subscriber_(std::move(subscriber)) {
+        if (subscriber_) detail::liveSubscriptions.fetch_add(1, std::memory_order_relaxed);
+    }
     Subscription(Subscription&& other) noexcept = default;
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
@@ -45,12 +50,20 @@ public:
     /// Ends the subscription; safe to call from inside the subscriber itself.
     void Reset() {
         if (!subscriber_) return;
+        detail::liveSubscriptions.fetch_sub(1, std::memory_order_relaxed);
         subscriber_->alive = false;
         if (auto event = event_.lock()) event->Remove(subscriber_.get());
         subscriber_.reset();
         event_.reset();
     }
     bool Active() const { return subscriber_ && subscriber_->alive && !event_.expired(); }
+
+    /// How many subscriptions of any event have been made and not yet ended (one whose event is gone
+    /// counts until it ends): a figure that climbs while a game runs level is a subscriber that never lets
+    /// go.
+    static std::size_t LiveCount() {
+        return static_cast<std::size_t>(detail::liveSubscriptions.load(std::memory_order_relaxed));
+    }
 
 private:
     std::weak_ptr<detail::EventCore> event_;

@@ -37,10 +37,13 @@ constexpr float kMovedBy = 1e-3f;
 /// Slower than this, m/s, an agent keeps its heading.
 constexpr float kTurnSpeed = 0.1f;
 /// An agent that makes less headway than this fraction of its speed for kPatience seconds is held up,
-/// and pushes through instead of giving way for kPushSeconds.
+/// and pushes through instead of giving way for kPushSeconds. Two agents that block each other head-on
+/// push in turn, each driving the other back; a push that outlasts the patience lets the one driven
+/// back start pushing before the other gives way again, and two that push pass through each other.
 constexpr float kHeadway = 0.1f;
 constexpr float kPatience = 1.5f;
-constexpr float kPushSeconds = 1;
+constexpr float kPushSeconds = 2 * kPatience;
+static_assert(kPushSeconds > kPatience);
 /// A neighbour range that finds no neighbour: the agent is pushed by no one and gives way to no one.
 constexpr float kNoNeighbours = 1e-3f;
 constexpr int kPriorityLevels = 8;

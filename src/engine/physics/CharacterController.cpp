@@ -145,8 +145,12 @@ int CharacterController::Move(Vec3 delta) {
         return p;
     };
 
+    const Time& time = GetTime();
+    // A move outside a frame counts as one physics step.
+    float dt = time.inFixedStep ? time.fixedDelta : time.delta;
+    const float stepSeconds = dt > 0 ? dt : time.fixedDelta;
     const Vec3 start = FromBt(c.Transform(Decompose(Object().WorldMatrix())).getOrigin());
-    Vec3 position = Recover(start);
+    Vec3 position = Recover(start, kMaxRecoverSpeed * stepSeconds);
     int flags = kCollidedNone;
     bool landed = false;
     Vec3 horizontal(delta.x, 0, delta.z);
@@ -198,16 +202,15 @@ int CharacterController::Move(Vec3 delta) {
     c.placed = true;
     float moved = glm::length(end - start);
     if (moved > c.sweepThreshold) m.SweepTouches(c.info, *this, shape, from, to);
-    const Time& time = GetTime();
-    float dt = time.inFixedStep ? time.fixedDelta : time.delta;
     velocity_ = dt > 0 ? (end - start) / dt : Vec3(0);
     return flags;
 }
 
-Vec3 CharacterController::Recover(Vec3 position) {
+Vec3 CharacterController::Recover(Vec3 position, float limit) {
     PhysicsWorld::Impl& m = physics_->Internal();
     ColliderBody& c = *body_;
     QueryFilter solid{static_cast<uint32_t>(collisionMask) & m.matrix[c.info.layer], false, c.info.owner};
+    const Vec3 from = position;
     for (int i = 0; i < kRecoverIterations; ++i) {
         c.object->setWorldTransform(ToBt(position, Quat{1, 0, 0, 0}));
         Penetrations found(solid, c.object.get());
@@ -215,7 +218,10 @@ Vec3 CharacterController::Recover(Vec3 position) {
         if (found.deepest <= kPenetrationSlop) break;
         position += found.push;
     }
-    return position;
+    // A deep overlap is left over several moves rather than in one leap.
+    const Vec3 pushed = position - from;
+    const float length = glm::length(pushed);
+    return length > limit ? from + pushed * (limit / length) : position;
 }
 
 }  // namespace engine::physics

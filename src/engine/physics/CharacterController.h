@@ -31,6 +31,10 @@ public:
     /// Layers that block the character, further limited by the collision matrix.
     int collisionMask = -1;
 
+    /// Metres per second: the fastest the character is pushed out of a collider that overlaps it (one
+    /// turned on around it, or one it was placed in), so that no overlap can fling it.
+    static constexpr float kMaxRecoverSpeed = 3;
+
     /// Moves by `delta` (metres, world space) as far as colliders allow; returns CollisionFlags bits.
     int Move(Vec3 delta);
     /// Standing on walkable ground after the last move.
@@ -62,7 +66,8 @@ protected:
 private:
     /// Slides from `position` along `motion`; `vertical` passes stop on walkable ground.
     Vec3 Slide(Vec3 position, Vec3 motion, bool vertical, int& flags, bool& landed);
-    Vec3 Recover(Vec3 position);
+    /// Pushes `position` out of overlapping colliders, by at most `limit` metres.
+    Vec3 Recover(Vec3 position, float limit);
     void Remember(RefId collider, Vec3 point, Vec3 normal);
 
     bool grounded_ = false;

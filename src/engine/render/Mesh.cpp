@@ -50,9 +50,18 @@ std::vector<GpuVertex> Interleave(const MeshData& data) {
     return vertices;
 }
 
-/// Corner positions shared between the triangles that meet there, and the triangles re-indexed.
+/// 16 bytes: a corner for depth-only drawing, with the bone it follows.
+struct GpuCorner {
+    float position[3];
+    uint8_t bone;
+    uint8_t padding[3];
+};
+static_assert(sizeof(GpuCorner) == 16);
+
+/// Corners shared between the triangles that meet there (same position and bone), and the triangles
+/// re-indexed.
 struct WeldedPositions {
-    std::vector<Vec3> positions;
+    std::vector<GpuCorner> corners;
     std::vector<uint32_t> indices;
 };
 
@@ -62,19 +71,22 @@ WeldedPositions Weld(const MeshData& data) {
     std::vector<uint32_t> remap(data.VertexCount());
     for (size_t i = 0; i < data.VertexCount(); ++i) {
         Vec3 p = data.positions[i];
+        uint8_t bone = data.bones.empty() ? 0 : data.bones[i];
         uint32_t bits[3];
         std::memcpy(bits, &p, sizeof(bits));
         uint64_t key = (uint64_t{bits[0]} * 73856093u) ^ (uint64_t{bits[1]} * 19349663u) ^
-                       (uint64_t{bits[2]} * 83492791u);
+                       (uint64_t{bits[2]} * 83492791u) ^ (uint64_t{bone} << 56);
         auto& bucket = buckets[key];
-        auto same =
-            std::find_if(bucket.begin(), bucket.end(), [&](uint32_t k) { return welded.positions[k] == p; });
+        auto same = std::find_if(bucket.begin(), bucket.end(), [&](uint32_t k) {
+            const GpuCorner& c = welded.corners[k];
+            return Vec3{c.position[0], c.position[1], c.position[2]} == p && c.bone == bone;
+        });
         if (same != bucket.end()) {
             remap[i] = *same;
         } else {
-            remap[i] = static_cast<uint32_t>(welded.positions.size());
+            remap[i] = static_cast<uint32_t>(welded.corners.size());
             bucket.push_back(remap[i]);
-            welded.positions.push_back(p);
+            welded.corners.push_back(GpuCorner{{p.x, p.y, p.z}, bone, {0, 0, 0}});
         }
     }
     welded.indices.reserve(data.indices.size());
@@ -130,7 +142,10 @@ Mesh::Mesh(const MeshData& data)
     glBindVertexArray(positionArray_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, positions_.Get());
     glEnableVertexAttribArray(attribute::kPosition);
-    glVertexAttribPointer(attribute::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glVertexAttribPointer(attribute::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(GpuCorner), nullptr);
+    glEnableVertexAttribArray(attribute::kBone);
+    glVertexAttribIPointer(attribute::kBone, 1, GL_UNSIGNED_BYTE, sizeof(GpuCorner),
+                           reinterpret_cast<const void*>(offsetof(GpuCorner, bone)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, positionIndices_.Get());
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -151,11 +166,11 @@ void Mesh::Update(const MeshData& data) {
 
     WeldedPositions welded = Weld(data);
     glBindBuffer(GL_ARRAY_BUFFER, positions_.Get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.positions.size() * sizeof(Vec3)),
-                 welded.positions.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.corners.size() * sizeof(GpuCorner)),
+                 welded.corners.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(positionArray_.Get());
-    positionIndexType_ = UploadIndices(welded.indices, welded.positions.size());
+    positionIndexType_ = UploadIndices(welded.indices, welded.corners.size());
     glBindVertexArray(0);
     indexCount_ = static_cast<int>(data.indices.size());
     bounds_ = data.ComputeBounds();

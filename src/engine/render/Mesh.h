@@ -38,8 +38,8 @@ public:
     GLenum IndexType() const { return indexType_; }
     /// Binds the vertex array; per-instance attributes are pointed at by the renderer.
     void Bind() const { glBindVertexArray(vertexArray_.Get()); }
-    /// Binds a positions-only copy whose triangles share their corners, for depth-only drawing:
-    /// a few times fewer vertices to transform than the flat-shaded mesh.
+    /// Binds a copy of positions and bones only whose triangles share their corners, for depth-only
+    /// drawing: a few times fewer vertices to transform than the flat-shaded mesh.
     void BindPositions() const { glBindVertexArray(positionArray_.Get()); }
     GLenum PositionIndexType() const { return positionIndexType_; }
 

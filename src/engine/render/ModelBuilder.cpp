@@ -293,6 +293,15 @@ std::vector<Mat4> CopyTransforms(const ShapeDesc& shape) {
 
 }  // namespace
 
+std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest) {
+    Vec3 size = glm::abs(shape.size);
+    if (std::max({size.x, size.y, size.z}) < smallest) return std::nullopt;
+    ShapeDesc coarse = shape;
+    coarse.segments = std::max(std::min(shape.segments, 4), shape.segments / 2);
+    coarse.bevel = 0;
+    return coarse;
+}
+
 int ModelBuilder::BoneIndex(const std::string& name) const {
     if (name.empty()) return 0;
     auto found = bones_.find(name);

@@ -3,6 +3,7 @@
 // own vertices and normal, so the result reads as faceted low-poly. All shapes of a model merge into
 // one MeshData.
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -65,6 +66,10 @@ struct ModelDesc {
     /// Darkens vertex colours within about 0.4 m above y = 0 so that the model sits on the ground.
     bool groundShade = true;
 };
+
+/// The shape as drawn from afar: half the segments (at least four) and no bevel; nothing when it is
+/// under `smallest` metres in every direction (a glint, a button).
+std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest);
 
 /// Bone names to bone indices (0..255).
 using BoneIndices = std::unordered_map<std::string, int>;

@@ -10,14 +10,16 @@ QualitySettings QualitySettings::For(RenderQuality quality) {
                     .shadowTaps = 1,
                     .maxPointLights = 0,
                     .drawDistanceScale = 0.6f,
-                    .maxParticles = 800};
+                    .maxParticles = 800,
+                    .coarseFigurePixels = 120};
         case RenderQuality::Medium:
             return {.shadowMapSize = 1024,
                     .shadowDistance = 30,
                     .shadowTaps = 1,
                     .maxPointLights = 2,
                     .drawDistanceScale = 0.8f,
-                    .maxParticles = 2000};
+                    .maxParticles = 2000,
+                    .coarseFigurePixels = 100};
         case RenderQuality::High:
             return {};
         case RenderQuality::Ultra:
@@ -26,7 +28,8 @@ QualitySettings QualitySettings::For(RenderQuality quality) {
                     .shadowTaps = 9,
                     .maxPointLights = 8,
                     .drawDistanceScale = 1.25f,
-                    .maxParticles = 8000};
+                    .maxParticles = 8000,
+                    .coarseFigurePixels = 40};
     }
     return {};
 }

@@ -18,6 +18,9 @@ struct QualitySettings {
     float drawDistanceScale = 1;
     /// Largest number of particles drawn per frame.
     int maxParticles = 4000;
+    /// Figures shorter than this on screen (pixels of the 3D view) are drawn with their coarse mesh,
+    /// and cast their shadow with it; 0 keeps every figure whole.
+    float coarseFigurePixels = 80;
 
     static QualitySettings For(RenderQuality quality);
 };

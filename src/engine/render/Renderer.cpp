@@ -111,14 +111,16 @@ uniform vec2 uShadowFade;         // metres: fading starts, shadows end
 #if POINT_LIGHTS
 in vec3 vNormal;
 in vec3 vAlbedo;
-uniform vec4 uLightPosition[8];   // xyz position, w range
-uniform vec3 uLightColor[8];
-uniform int uLightCount;
+uniform vec4 uLightPosition[POINT_LIGHTS];   // xyz position, w one over the range
+uniform vec3 uLightColor[POINT_LIGHTS];      // black for an unused slot
 #endif
 out vec4 fragColor;
 
 float SunVisibility(float distanceToCamera) {
 #if SHADOW_TAPS > 0
+    float fade = clamp((distanceToCamera - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
+    // Beyond the shadows' reach the map is not read at all.
+    if (fade >= 1.0) return 1.0;
     vec3 c = vShadow;
     float d = uShadowSpread;
 #if SHADOW_TAPS == 1
@@ -135,7 +137,6 @@ float SunVisibility(float distanceToCamera) {
     }
     lit /= 9.0;
 #endif
-    float fade = clamp((distanceToCamera - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
     return mix(lit, 1.0, fade);
 #else
     return 1.0;
@@ -143,15 +144,16 @@ float SunVisibility(float distanceToCamera) {
 }
 
 #if POINT_LIGHTS
+// A fixed number of slots, unrolled: no per-pixel loop control.
 vec3 PointLights(vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLightCount) break;
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorld;
-        float distanceToLight = length(toLight);
-        float falloff = clamp(1.0 - distanceToLight / uLightPosition[i].w, 0.0, 1.0);
+        float distance2 = dot(toLight, toLight);
+        float inverseDistance = inversesqrt(max(distance2, 1e-8));
+        float falloff = clamp(1.0 - distance2 * inverseDistance * uLightPosition[i].w, 0.0, 1.0);
         // Wrapped diffuse: lamps pool their light softly on the ground around them.
-        float facing = clamp(dot(normal, toLight / max(distanceToLight, 1e-4)) * 0.6 + 0.4, 0.0, 1.0);
+        float facing = clamp(dot(normal, toLight) * inverseDistance * 0.6 + 0.4, 0.0, 1.0);
         sum += uLightColor[i] * (falloff * falloff * facing);
     }
     return sum;
@@ -303,6 +305,13 @@ struct FrameSetup {
     bool shadows;
     Vec3 toSun;
     Vec3 sunLight;
+    /// Pixels of height on screen per metre, one metre from the camera.
+    float pixelsPerMetre;
+    /// Figures shorter than this on screen, in pixels, are drawn with their coarse mesh.
+    float coarseFigurePixels;
+    /// World to clip of the camera's view cut off where shadows end: a caster matters only when its
+    /// shadow can fall inside it.
+    Mat4 shadowedViewProjection;
 };
 
 }  // namespace
@@ -319,6 +328,7 @@ struct Renderer::Impl {
     GlBuffer instanceBuffer{gl::NewBuffer()};
     std::vector<InstanceData> instances;
     std::vector<Visible> opaque, blended, casters;
+    std::vector<PointLight> lights;
     std::vector<Group> opaqueGroups, casterGroups;
     size_t blendedFirst = 0;
     /// Skinned items of the frame; the lists point into `skinned` and `skinnedFirst` at their instances.
@@ -328,16 +338,24 @@ struct Renderer::Impl {
     bool windowHasDepth = false;
     int flushTriangles = kFlushTriangles;
 
-    const ShaderProgram& MeshProgram(int shadowTaps, bool pointLights, bool skinnedMesh = false);
+    /// `lightSlots` point lights (0 for none), each lit pixel paying for every slot.
+    const ShaderProgram& MeshProgram(int shadowTaps, int lightSlots, bool skinnedMesh = false);
     void Collect(const Frame& frame, const FrameSetup& setup, const StaticBatches& statics,
                  RenderStats& stats);
     void CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
                         const FrameSetup& setup, RenderStats& stats);
     void DrawSkinned(const ShaderProgram& program, const std::vector<const SkinnedDrawItem*>& items,
-                     size_t firstInstance, RenderStats& stats);
+                     size_t firstInstance, bool positionsOnly, RenderStats& stats);
     void SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality);
     void Upload();
     void ShadowPass(const FrameSetup& setup, RenderStats& stats);
+    /// Slots of the mesh program for this frame's lights: none without lights, else the quality's
+    /// number, so that a level keeps one program whatever the count.
+    int LightSlots(const QualitySettings& quality) const {
+        return lights.empty() ? 0 : quality.maxPointLights;
+    }
+    /// The point lights of the frame: lit, reaching into view, the nearest `maxPointLights`.
+    void ChooseLights(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
     void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
                      const QualitySettings& quality);
     void DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats);
@@ -348,11 +366,11 @@ struct Renderer::Impl {
                      RenderStats& stats);
 };
 
-const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, bool pointLights, bool skinnedMesh) {
-    auto& program = meshPrograms[shadowTaps * 2 + (pointLights ? 1 : 0) + (skinnedMesh ? 100 : 0)];
+const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, int lightSlots, bool skinnedMesh) {
+    auto& program = meshPrograms[shadowTaps * 16 + lightSlots + (skinnedMesh ? 1000 : 0)];
     if (!program) {
         std::string defines =
-            fmt::format("#define SHADOW_TAPS {}\n#define POINT_LIGHTS {}\n", shadowTaps, pointLights ? 1 : 0);
+            fmt::format("#define SHADOW_TAPS {}\n#define POINT_LIGHTS {}\n", shadowTaps, lightSlots);
         if (skinnedMesh) defines += SkinnedDefines();
         program = std::make_unique<ShaderProgram>("mesh", kMeshVertex, WithFinish(kMeshFragment), defines);
     }
@@ -360,10 +378,6 @@ const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, bool pointLight
 }
 
 namespace {
-
-bool UsesPointLights(const Frame& frame, const QualitySettings& quality) {
-    return quality.maxPointLights > 0 && !frame.environment.lights.empty();
-}
 
 bool DefaultFramebufferHasDepth() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -491,6 +505,8 @@ FrameSetup Setup(const Frame& frame, IVec2 size, const QualitySettings& quality)
     s.view = s.camera.view;
     s.projection = s.camera.Projection(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
     s.viewProjection = s.projection * s.view;
+    s.pixelsPerMetre = s.projection[1][1] * 0.5f * static_cast<float>(size.y);
+    s.coarseFigurePixels = quality.coarseFigurePixels;
     const Environment& env = frame.environment;
     Vec3 travel = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : Vec3{0, -1, 0};
     s.toSun = -travel;
@@ -498,6 +514,13 @@ FrameSetup Setup(const Frame& frame, IVec2 size, const QualitySettings& quality)
     float above = glm::smoothstep(-0.02f, 0.06f, s.toSun.y);
     s.sunLight = Vec3(env.sunColor) * env.sunIntensity * above;
     s.shadows = env.shadows && quality.shadowMapSize > 0 && quality.shadowDistance > 0 && above > 0;
+    if (s.shadows) {
+        Camera shadowed = s.camera;
+        shadowed.farClip = std::clamp(quality.shadowDistance, shadowed.nearClip + 0.1f, s.camera.farClip);
+        s.shadowedViewProjection =
+            shadowed.Projection(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1))) *
+            s.view;
+    }
     return s;
 }
 
@@ -537,6 +560,7 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
         float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
         impl_->shadowMap.Fit(setup.camera, aspect, -setup.toSun, quality_.shadowDistance);
     }
+    impl_->ChooseLights(frame, setup, quality_);
     impl_->Collect(frame, setup, statics_, stats_);
     impl_->CollectSkinned(frame, skinnedSources_, setup, stats_);
     impl_->Upload();
@@ -555,6 +579,16 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
 
 namespace {
 
+/// Whether the shadow of `bounds` can be seen: the box swept along the sunlight down to its own base
+/// meets the shadowed part of the view.
+bool CastsVisibleShadow(const Bounds& bounds, const Frustum& shadowed, const FrameSetup& setup) {
+    Vec3 extent = bounds.Extent();
+    float reach = std::min(extent.y / std::max(setup.toSun.y, 0.05f), ShadowMap::kCasterReach);
+    Bounds swept = bounds;
+    swept.Add(Bounds{bounds.min - setup.toSun * reach, bounds.max - setup.toSun * reach});
+    return shadowed.Intersects(swept);
+}
+
 Visible MakeVisible(const DrawItem& item, const Bounds& bounds, Vec3 camera) {
     Vec3 offset = bounds.Center() - camera;
     float distance2 = glm::dot(offset, offset);
@@ -571,11 +605,13 @@ void Renderer::Impl::Collect(const Frame& frame, const FrameSetup& setup, const 
     casters.clear();
     Frustum view(setup.viewProjection);
     Frustum light(shadowMap.LightViewProjection());
+    Frustum shadowed(setup.shadows ? setup.shadowedViewProjection : setup.viewProjection);
     auto consider = [&](const DrawItem& item) {
         if (!item.mesh || item.mesh->IndexCount() == 0) return;
         ++stats.itemsConsidered;
         Bounds bounds = item.mesh->LocalBounds().Transformed(item.world);
-        if (setup.shadows && item.castsShadow && light.Intersects(bounds)) {
+        if (setup.shadows && item.castsShadow && light.Intersects(bounds) &&
+            CastsVisibleShadow(bounds, shadowed, setup)) {
             casters.push_back(MakeVisible(item, bounds, setup.camera.position));
         }
         if (!view.Intersects(bounds)) {
@@ -600,10 +636,19 @@ void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<Skinne
     skinnedCasters.clear();
     Frustum view(setup.viewProjection);
     Frustum light(shadowMap.LightViewProjection());
-    for (const SkinnedDrawItem& item : skinned) {
+    Frustum shadowed(setup.shadows ? setup.shadowedViewProjection : setup.viewProjection);
+    for (SkinnedDrawItem& item : skinned) {
         if (!item.mesh || item.mesh->IndexCount() == 0) continue;
         ++stats.itemsConsidered;
-        if (setup.shadows && item.castsShadow && light.Intersects(item.worldBounds))
+        if (item.coarseMesh) {
+            float distance = std::max(glm::distance(item.worldBounds.Center(), setup.camera.position), 0.1f);
+            if (item.worldBounds.Extent().y * setup.pixelsPerMetre / distance < setup.coarseFigurePixels) {
+                item.mesh = item.coarseMesh;
+                ++stats.coarseItems;
+            }
+        }
+        if (setup.shadows && item.castsShadow && light.Intersects(item.worldBounds) &&
+            CastsVisibleShadow(item.worldBounds, shadowed, setup))
             skinnedCasters.push_back(&item);
         if (!view.Intersects(item.worldBounds)) {
             ++stats.itemsCulled;
@@ -617,7 +662,7 @@ void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<Skinne
 
 void Renderer::Impl::DrawSkinned(const ShaderProgram& program,
                                  const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
-                                 RenderStats& stats) {
+                                 bool positionsOnly, RenderStats& stats) {
     if (items.empty()) return;
     GLint bonesAt = program.Uniform("uBones");
     glFrontFace(GL_CW);
@@ -625,9 +670,14 @@ void Renderer::Impl::DrawSkinned(const ShaderProgram& program,
         const SkinnedDrawItem& item = *items[i];
         auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
         glUniform4fv(bonesAt, rows, &item.boneRows[0].x);
-        item.mesh->Bind();
+        if (positionsOnly) {
+            item.mesh->BindPositions();
+        } else {
+            item.mesh->Bind();
+        }
+        GLenum indexType = positionsOnly ? item.mesh->PositionIndexType() : item.mesh->IndexType();
         PointInstances(instanceBuffer.Get(), firstInstance + i);
-        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->IndexCount(), item.mesh->IndexType(), nullptr, 1);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->IndexCount(), indexType, nullptr, 1);
         ++stats.drawCalls;
         stats.triangles += item.mesh->TriangleCount();
     }
@@ -694,11 +744,32 @@ void Renderer::Impl::ShadowPass(const FrameSetup&, RenderStats& stats) {
     if (!skinnedCasters.empty()) {
         skinnedShadowProgram.Use();
         skinnedShadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
-        DrawSkinned(skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
+        DrawSkinned(skinnedShadowProgram, skinnedCasters, skinnedFirst, true, shadowStats);
     }
     stats.drawCalls += shadowStats.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
+}
+
+void Renderer::Impl::ChooseLights(const Frame& frame, const FrameSetup& setup,
+                                  const QualitySettings& quality) {
+    lights.clear();
+    if (quality.maxPointLights <= 0) return;
+    // A lamp that is off, or whose reach lies wholly out of view, would cost every pixel for nothing.
+    Frustum view(setup.viewProjection);
+    for (const PointLight& light : frame.environment.lights) {
+        float range = std::max(light.range, 0.01f);
+        if (light.intensity <= 0.0f || Vec3(light.color) == Vec3{0}) continue;
+        if (!view.Intersects(Bounds{light.position - Vec3{range}, light.position + Vec3{range}})) continue;
+        lights.push_back(light);
+    }
+    auto nearer = [&](const PointLight& a, const PointLight& b) {
+        return glm::distance(a.position, setup.camera.position) <
+               glm::distance(b.position, setup.camera.position);
+    };
+    size_t count = std::min(lights.size(), static_cast<size_t>(quality.maxPointLights));
+    std::partial_sort(lights.begin(), lights.begin() + static_cast<ptrdiff_t>(count), lights.end(), nearer);
+    lights.resize(count);
 }
 
 void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
@@ -716,30 +787,24 @@ void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& fram
     program.Set("uExposure", env.exposure);
     program.Set("uNightShift", env.nightShift);
 
-    std::vector<PointLight> lights = env.lights;
-    auto nearer = [&](const PointLight& a, const PointLight& b) {
-        return glm::distance(a.position, setup.camera.position) <
-               glm::distance(b.position, setup.camera.position);
-    };
-    size_t count = std::min(lights.size(), static_cast<size_t>(quality.maxPointLights));
-    std::partial_sort(lights.begin(), lights.begin() + static_cast<ptrdiff_t>(count), lights.end(), nearer);
+    int slots = LightSlots(quality);
+    if (slots == 0) return;
     Vec4 positions[kMaxPointLights];
     Vec3 colors[kMaxPointLights];
-    for (size_t i = 0; i < count; ++i) {
-        positions[i] = Vec4{lights[i].position, std::max(lights[i].range, 0.01f)};
-        colors[i] = Vec3(lights[i].color) * lights[i].intensity;
+    for (int i = 0; i < slots; ++i) {
+        auto at = static_cast<size_t>(i);
+        bool used = at < lights.size();
+        positions[i] =
+            used ? Vec4{lights[at].position, 1.0f / std::max(lights[at].range, 0.01f)} : Vec4{0, 0, 0, 1};
+        colors[i] = used ? Vec3(lights[at].color) * lights[at].intensity : Vec3{0};
     }
-    program.Set("uLightCount", static_cast<int>(count));
-    if (count > 0) {
-        glUniform4fv(program.Uniform("uLightPosition"), static_cast<GLsizei>(count), &positions[0].x);
-        glUniform3fv(program.Uniform("uLightColor"), static_cast<GLsizei>(count), &colors[0].x);
-    }
+    glUniform4fv(program.Uniform("uLightPosition"), slots, &positions[0].x);
+    glUniform3fv(program.Uniform("uLightColor"), slots, &colors[0].x);
 }
 
 void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                                 RenderStats& stats) {
-    const ShaderProgram& program =
-        MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality));
+    const ShaderProgram& program = MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality));
     SetLighting(program, frame, setup, quality);
     if (setup.shadows) {
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -750,10 +815,10 @@ void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, con
     DrawGroups(opaqueGroups, false, stats);
     if (!skinnedOpaque.empty()) {
         const ShaderProgram& skinnedProgram =
-            MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality), true);
+            MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality), true);
         SetLighting(skinnedProgram, frame, setup, quality);
         if (setup.shadows) SetShadowUniforms(skinnedProgram, quality);
-        DrawSkinned(skinnedProgram, skinnedOpaque, skinnedFirst + skinnedCasters.size(), stats);
+        DrawSkinned(skinnedProgram, skinnedOpaque, skinnedFirst + skinnedCasters.size(), false, stats);
     }
 }
 
@@ -793,7 +858,7 @@ void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, co
                                  RenderStats& stats) {
     if (!blended.empty()) {
         const ShaderProgram& program =
-            MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality));
+            MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality));
         program.Use();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -807,14 +872,14 @@ void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, co
     }
     if (!skinnedBlended.empty()) {
         const ShaderProgram& program =
-            MeshProgram(setup.shadows ? quality.shadowTaps : 0, UsesPointLights(frame, quality), true);
+            MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality), true);
         SetLighting(program, frame, setup, quality);
         if (setup.shadows) SetShadowUniforms(program, quality);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         DrawSkinned(program, skinnedBlended, skinnedFirst + skinnedCasters.size() + skinnedOpaque.size(),
-                    stats);
+                    false, stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

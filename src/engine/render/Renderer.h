@@ -42,6 +42,8 @@ struct RenderStats {
     int itemsDrawn = 0;
     int itemsCulled = 0;
     int shadowCasters = 0;
+    /// Figures drawn with their coarse mesh, small on screen.
+    int coarseItems = 0;
     int drawCalls = 0;
     int triangles = 0;
     int particles = 0;

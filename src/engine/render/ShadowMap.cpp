@@ -13,9 +13,6 @@ namespace engine::render {
 
 namespace {
 
-/// Room behind the covered region towards the sun, so that tall casters outside it still shade it.
-constexpr float kCasterReach = 60.0f;
-
 /// Corners of the camera's view between `nearDistance` and `farDistance`, in world space.
 std::array<Vec3, 8> SliceCorners(const Camera& camera, float aspect, float nearDistance, float farDistance) {
     Mat4 toWorld = glm::inverse(camera.view);

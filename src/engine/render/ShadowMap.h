@@ -10,6 +10,10 @@ namespace engine::render {
 
 class ShadowMap {
 public:
+    /// Metres: room behind the covered region towards the sun, so that tall casters outside it still
+    /// shade it; no shadow is longer.
+    static constexpr float kCasterReach = 60.0f;
+
     ShadowMap() = default;
 
     /// Allocates a `size`×`size` depth map (no-op when it already has that size).

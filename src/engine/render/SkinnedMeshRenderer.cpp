@@ -82,6 +82,7 @@ void SkinnedMeshRenderer::GatherSkinned(std::vector<SkinnedDrawItem>& out) {
     Pose();
     SkinnedDrawItem item;
     item.mesh = &model->GetMesh();
+    item.coarseMesh = &model->GetCoarseMesh();
     item.boneRows = rows_;
     item.worldBounds = bounds_;
     ApplyTo(item);

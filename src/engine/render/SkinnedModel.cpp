@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedModel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Error.h"
 #include "engine/render/Mesh.h"
@@ -27,6 +28,9 @@ void SkinnedModel::Describe(Schema<SkinnedModel>& schema) {
 }
 
 namespace {
+
+/// Metres: shapes smaller than this in every direction are left out of the coarse figure.
+constexpr float kSmallestFarShape = 0.03f;
 
 /// The mesh seen in a mirror across x = 0, its vertices moved to the opposite side's bones.
 MeshData Mirrored(MeshData mesh, const std::vector<int>& oppositeBone) {
@@ -60,27 +64,34 @@ void SkinnedModel::OnLoaded() {
         opposite.push_back(twin < 0 ? bones.Find(name) : twin);
     }
 
-    ModelBuilder builder(indices), twins(indices);
-    bool anyTwins = false;
-    for (const Shape& shape : shapes) {
-        try {
-            if (shape.mirror.x >= 0.5f && OppositeBone(shape.bone) != shape.bone) {
-                ShapeDesc single = shape;
-                single.mirror.x = 0;
-                builder.Add(single);
-                twins.Add(single);
-                anyTwins = true;
-            } else {
-                builder.Add(shape);
+    auto build = [&](bool coarse) {
+        ModelBuilder builder(indices), twins(indices);
+        bool anyTwins = false;
+        for (const Shape& full : shapes) {
+            std::optional<ShapeDesc> shape =
+                coarse ? CoarseShape(full, kSmallestFarShape) : std::optional<ShapeDesc>(full);
+            if (!shape) continue;
+            try {
+                if (shape->mirror.x >= 0.5f && OppositeBone(shape->bone) != shape->bone) {
+                    shape->mirror.x = 0;
+                    builder.Add(*shape);
+                    twins.Add(*shape);
+                    anyTwins = true;
+                } else {
+                    builder.Add(*shape);
+                }
+            } catch (const EngineError& e) {
+                fail(e.what());
             }
-        } catch (const EngineError& e) {
-            fail(e.what());
         }
-    }
-    data_ = builder.Finish(groundShade);
-    if (anyTwins) data_.Append(Mirrored(twins.Finish(groundShade), opposite));
-    // A model whose shapes all sit on the first bone comes back without bone indices.
-    if (data_.bones.empty()) data_.bones.assign(data_.positions.size(), 0);
+        MeshData data = builder.Finish(groundShade);
+        if (anyTwins) data.Append(Mirrored(twins.Finish(groundShade), opposite));
+        // A model whose shapes all sit on the first bone comes back without bone indices.
+        if (data.bones.empty()) data.bones.assign(data.positions.size(), 0);
+        return data;
+    };
+    data_ = build(false);
+    coarseData_ = build(true);
 
     boneBounds_.assign(boneNames_.size(), Bounds{});
     for (size_t i = 0; i < data_.positions.size(); ++i) boneBounds_[data_.bones[i]].Add(data_.positions[i]);
@@ -89,6 +100,11 @@ void SkinnedModel::OnLoaded() {
 const Mesh& SkinnedModel::GetMesh() const {
     if (!mesh_) mesh_ = std::make_unique<Mesh>(data_);
     return *mesh_;
+}
+
+const Mesh& SkinnedModel::GetCoarseMesh() const {
+    if (!coarseMesh_) coarseMesh_ = std::make_unique<Mesh>(coarseData_.indices.empty() ? data_ : coarseData_);
+    return *coarseMesh_;
 }
 
 }  // namespace engine::render

@@ -30,6 +30,9 @@ public:
     const MeshData& Data() const { return data_; }
     /// The mesh on the GPU, uploaded on first use (a GL context must be current).
     const Mesh& GetMesh() const;
+    /// The figure with fewer faces, for where it is small on screen (see CoarseShape); uploaded on
+    /// first use.
+    const Mesh& GetCoarseMesh() const;
     /// Bone names in the order of the vertices' bone indices.
     const std::vector<std::string>& BoneNames() const { return boneNames_; }
     /// Per bone, from the model's space to the bone's rest frame.
@@ -39,10 +42,12 @@ public:
 
 private:
     MeshData data_;
+    MeshData coarseData_;
     std::vector<std::string> boneNames_;
     std::vector<Mat4> inverseBind_;
     std::vector<Bounds> boneBounds_;
     mutable std::unique_ptr<Mesh> mesh_;
+    mutable std::unique_ptr<Mesh> coarseMesh_;
 };
 
 /// "Left" and "Right" swapped in a bone name; the name itself when it has neither.

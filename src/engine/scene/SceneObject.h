@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +14,25 @@
 namespace engine {
 
 class World;
+
+namespace detail {
+
+/// The component as a T, or nullptr. A dynamic_cast compares type names up the whole hierarchy, and
+/// component lookups run many times a frame, so each T remembers its answer per dynamic type.
+template <typename T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        static thread_local std::unordered_map<const std::type_info*, bool> isA;
+        const std::type_info* type = &typeid(*component);
+        auto it = isA.find(type);
+        if (it == isA.end()) it = isA.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+        return it->second ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
 
 /// A thing in the scene: a name, tag, layer, transform, children and components. Objects are owned by
 /// the world; destruction takes effect at the end of the frame.
@@ -53,14 +75,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroying_) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) found.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroying_) found.push_back(t);
         return found;
     }
     /// The first T on this object or a descendant (active or not when `includeInactive`).
@@ -159,7 +181,8 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (const auto& c : components_)
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroying_) out.push_back(t);
     for (SceneObject* child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
 }
 

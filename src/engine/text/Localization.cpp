@@ -11,6 +11,74 @@ namespace engine::text {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kLocaleList = "locales.json";
+
+/// One character of a locale's entry `key`, or `fallback` when the entry has none.
+char SeparatorOf(const Json& entry, const char* key, char fallback, const std::string& place,
+                 std::vector<std::string>& mistakes) {
+    if (!entry.contains(key)) return fallback;
+    const Json& value = entry[key];
+    if (value.is_string() && value.get<std::string>().size() == 1) return value.get<std::string>()[0];
+    mistakes.push_back(place + "/" + key + ": expected one character");
+    return fallback;
+}
+
+/// The list of offered locales in `file`, or nothing with its mistakes added to `mistakes`.
+std::optional<std::vector<Locale>> ReadLocales(const fs::path& file, std::vector<std::string>& mistakes) {
+    const std::string display = std::string("content/strings/") + kLocaleList;
+    Json json;
+    try {
+        json = ReadContentJson(file.string(), display);
+    } catch (const ContentError& e) {
+        mistakes.insert(mistakes.end(), e.Mistakes().begin(), e.Mistakes().end());
+        return std::nullopt;
+    }
+    if (!json.is_array() || json.empty()) {
+        mistakes.push_back(display + ": /: a list of the offered locales, the default first");
+        return std::nullopt;
+    }
+    const size_t before = mistakes.size();
+    std::vector<Locale> locales;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const Json& entry = json[i];
+        const std::string place = display + ": /" + std::to_string(i);
+        if (!entry.is_object()) {
+            mistakes.push_back(place + ": a locale is an object of \"code\" and \"name\"");
+            continue;
+        }
+        for (auto it = entry.begin(); it != entry.end(); ++it)
+            if (it.key() != "code" && it.key() != "name" && it.key() != "thousands" && it.key() != "decimal")
+                mistakes.push_back(place + "/" + it.key() +
+                                   ": unknown field (a locale has code, name, thousands, decimal)");
+        Locale locale;
+        if (entry.contains("code") && entry["code"].is_string())
+            locale.code = entry["code"].get<std::string>();
+        if (entry.contains("name") && entry["name"].is_string())
+            locale.name = entry["name"].get<std::string>();
+        if (locale.code.empty() || locale.code.find_first_of("/\\. ") != std::string::npos)
+            mistakes.push_back(place + "/code: expected the name of a folder in strings/");
+        if (locale.name.empty()) mistakes.push_back(place + "/name: expected the language's name in itself");
+        for (const Locale& earlier : locales)
+            if (earlier.code == locale.code)
+                mistakes.push_back(place + "/code: \"" + locale.code + "\" is listed twice");
+        locale.thousands = SeparatorOf(entry, "thousands", locale.thousands, place, mistakes);
+        locale.decimal = SeparatorOf(entry, "decimal", locale.decimal, place, mistakes);
+        locales.push_back(std::move(locale));
+    }
+    if (mistakes.size() != before) return std::nullopt;
+    return locales;
+}
+
+std::string Codes(const std::vector<Locale>& locales) {
+    std::string codes;
+    for (const Locale& locale : locales) codes += (codes.empty() ? "" : ", ") + locale.code;
+    return codes;
+}
+
+}  // namespace
+
 struct Localization::Sources : detail::EventCore {
     struct Entry : detail::SubscriberBase {
         std::string name;
@@ -40,9 +108,12 @@ Localization& Localization::Get() {
 }
 
 Localization::Localization()
-    : locales_{{std::string(kIndonesian), "Bahasa Indonesia"}, {std::string(kEnglish), "English"}},
-      selected_(kIndonesian),
-      sources_(std::make_shared<Sources>(*this)) {}
+    : locales_(BuiltInLocales()), selected_(kIndonesian), sources_(std::make_shared<Sources>(*this)) {}
+
+std::vector<Locale> Localization::BuiltInLocales() {
+    return {{std::string(kIndonesian), "Bahasa Indonesia", '.', ','},
+            {std::string(kEnglish), "English", ',', '.'}};
+}
 
 const Locale* Localization::FindLocale(std::string_view code) const {
     for (const Locale& locale : locales_)
@@ -53,11 +124,22 @@ const Locale* Localization::FindLocale(std::string_view code) const {
 void Localization::Load(const fs::path& folder) {
     std::vector<std::string> mistakes;
     std::map<std::string, LocaleTables, std::less<>> loaded;
+    std::vector<Locale> offered = BuiltInLocales();
     std::error_code error;
     if (fs::is_directory(folder, error)) {
+        const fs::path list = folder / kLocaleList;
+        const bool listed = fs::is_regular_file(list, error);
+        if (listed) {
+            if (auto read = ReadLocales(list, mistakes)) offered = std::move(*read);
+        }
+        auto isOffered = [&](const std::string& code) {
+            return std::any_of(offered.begin(), offered.end(),
+                               [&](const Locale& l) { return l.code == code; });
+        };
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".json" && entry.path() != list)
+                files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             fs::path relative = fs::relative(file, folder);
@@ -67,8 +149,9 @@ void Localization::Load(const fs::path& folder) {
                 mistakes.push_back(display + ": a table belongs in strings/<locale>/<Table>.json");
                 continue;
             }
-            if (!FindLocale(locale)) {
-                mistakes.push_back(display + ": \"" + locale + "\" is not an offered locale (id, en)");
+            if (!isOffered(locale)) {
+                mistakes.push_back(display + ": \"" + locale + "\" is not an offered locale (" +
+                                   Codes(offered) + "); list it in content/strings/" + kLocaleList);
                 continue;
             }
             Json json;
@@ -93,6 +176,7 @@ void Localization::Load(const fs::path& folder) {
         }
     }
     if (!mistakes.empty()) throw ContentError(mistakes);
+    locales_ = std::move(offered);
     tables_ = std::move(loaded);
     warned_.clear();
     ready_ = true;
@@ -112,6 +196,7 @@ void Localization::Reset() {
     warned_.clear();
     for (const auto& entry : sources_->entries) entry->alive = false;
     sources_->entries.clear();
+    locales_ = BuiltInLocales();
     selected_ = locales_.front().code;
     ready_ = false;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The game's string tables and the language they are shown in. A table is one JSON file of key → text
-// per locale, content/strings/<locale>/<Table>.json ("UI", "Item Description", ...). Lookups fall back
-// from the selected locale to the other locales in order, then to a plain text the caller gives, then
-// to the key itself. Main thread only.
+// The game's string tables and the language they are shown in. The offered locales are listed in
+// content/strings/locales.json; a table is one JSON file of key → text per locale,
+// content/strings/<locale>/<Table>.json ("UI", "Item Description", ...). Lookups fall back from the
+// selected locale to the other locales in their listed order, then to a plain text the caller gives,
+// then to the key itself. Main thread only.
 
 #include <filesystem>
 #include <functional>
@@ -20,10 +21,14 @@
 
 namespace engine::text {
 
-/// A language the game is offered in: its code ("id") and its name in itself ("Bahasa Indonesia").
+/// A language the game is offered in: its code ("id"), its name in itself ("Bahasa Indonesia") and the
+/// characters its numbers are written with.
 struct Locale {
     std::string code;
     std::string name;
+    /// Between groups of three digits ("1.234.567"), and before the decimals ("2,5").
+    char thousands = '.';
+    char decimal = ',';
 };
 
 inline constexpr std::string_view kIndonesian = "id";
@@ -33,13 +38,17 @@ class Localization {
 public:
     static Localization& Get();
 
-    /// The offered locales, the default first: Indonesian, then English.
+    /// The offered locales in their order of fallback, the default first. Those of the last Load; before
+    /// any, and after Reset or a Load of a folder without a list: Indonesian, then English.
     const std::vector<Locale>& Locales() const { return locales_; }
     const Locale* FindLocale(std::string_view code) const;
 
-    /// Replaces every table with those found under `folder` (<locale>/<Table>.json; comments allowed)
-    /// and selects the default locale. A missing folder gives no tables. Throws ContentError listing
-    /// every mistake (unreadable JSON, a value that is not text), each with its file and key.
+    /// Replaces the offered locales with the list `folder`/locales.json (objects of "code", "name" and,
+    /// optional, one-character "thousands" and "decimal"), every table with those found under `folder`
+    /// (<locale>/<Table>.json; comments allowed), and selects the default locale. A missing folder gives
+    /// no tables. Throws ContentError listing every mistake (unreadable JSON, a value that is not text, a
+    /// malformed list, a table of a locale not listed), each with its file and place; the locales and
+    /// tables stay as they were.
     void Load(const std::filesystem::path& folder);
     /// Adds or replaces one table of one locale (tests and tools).
     void SetTable(std::string_view locale, std::string_view table,
@@ -97,6 +106,7 @@ private:
     using LocaleTables = std::map<std::string, Table, std::less<>>;
 
     const Table* FindTable(std::string_view locale, std::string_view table) const;
+    static std::vector<Locale> BuiltInLocales();
     std::optional<std::string> AskSources(std::string_view selector) const;
 
     std::vector<Locale> locales_;

@@ -3,6 +3,7 @@
 // optional plain `fallback` shown when neither locale has the key.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct MissingString {
     std::string table;
     std::string key;
     friend bool operator==(const MissingString&, const MissingString&) = default;
+    /// "locale/table/key", as the lookups log it (and test failures show it).
+    friend std::ostream& operator<<(std::ostream& out, const MissingString& missing) {
+        return out << missing.locale << '/' << missing.table << '/' << missing.key;
+    }
 };
 
 /// Appends every non-empty LocalizedString held by `value` of described type `type`: its fields, and

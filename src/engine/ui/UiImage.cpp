@@ -48,7 +48,7 @@ void UiIcon::OnCreate() {
 
 void UiIcon::SetIcon(const std::string& name) {
     icon = name;
-    if (IconCodepoint(name) == 0) {
+    if (!name.empty() && IconCodepoint(name) == 0) {
         std::string known;
         for (const std::string& n : IconNames()) known += (known.empty() ? "" : ", ") + n;
         log::Fault("{}: no icon \"{}\" (the icons: {})", DebugName(), name, known);

@@ -47,6 +47,7 @@ public:
     /// Replaces the style's text colour when set.
     Color color{kUnset};
 
+    /// An empty name shows no glyph; an unknown one is a fault.
     void SetIcon(const std::string& name);
     void SetColor(Color value) { color = value; }
 };

@@ -277,7 +277,7 @@ Vec2 MeasureContent(const SceneObject& object, float maxWidth, const LayoutConte
     bool found = false;
     Vec2 best{0};
     for (const auto& component : object.Components()) {
-        if (auto* widget = dynamic_cast<const UiWidget*>(component.get())) {
+        if (const UiWidget* widget = detail::ComponentAs<UiWidget>(component.get())) {
             Vec2 size;
             if (widget->Measure(context, maxWidth, size)) {
                 best = glm::max(best, size);

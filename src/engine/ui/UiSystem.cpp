@@ -162,7 +162,7 @@ void UiSystem::Visit(SceneObject& object, const Rect& parentArea, Xform xform, i
     bool clips = false;
     UiScrollView* scroll = nullptr;
     for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<UiWidget*>(component.get());
+        auto* widget = detail::ComponentAs<UiWidget>(component.get());
         if (!widget || !widget->IsActive()) continue;
         node.widgets.emplace_back(widget);
         widget->groupInteractable_ = interactable;
@@ -170,7 +170,7 @@ void UiSystem::Visit(SceneObject& object, const Rect& parentArea, Xform xform, i
         alpha *= widget->VisualAlpha();
         node.opaque = node.opaque || widget->Opaque() || widget->Interactive();
         clips = clips || widget->Clips();
-        if (!scroll) scroll = dynamic_cast<UiScrollView*>(widget);
+        if (!scroll) scroll = detail::ComponentAs<UiScrollView>(widget);
     }
     node.paintsOver = !node.widgets.empty();
     if (scale != Vec2{1}) xform = xform.ScaledAbout(area.At(pivot), scale);

@@ -36,7 +36,9 @@ std::string Short(float quotient, char decimal) {
 }  // namespace
 
 NumberFormat NumberFormat::Selected() {
-    return engine::text::Localization::Get().Selected() == engine::text::kEnglish ? English() : Indonesian();
+    const engine::text::Localization& texts = engine::text::Localization::Get();
+    const engine::text::Locale* locale = texts.FindLocale(texts.Selected());
+    return locale ? NumberFormat{locale->thousands, locale->decimal} : Indonesian();
 }
 
 std::string NumberFormatter::FormatNumber(int number) {

@@ -13,7 +13,7 @@ struct NumberFormat {
 
     static NumberFormat Indonesian() { return {'.', ','}; }
     static NumberFormat English() { return {',', '.'}; }
-    /// The format of the selected language (Indonesian until another is selected).
+    /// The separators of the selected language (Indonesian until another is selected).
     static NumberFormat Selected();
 };
 

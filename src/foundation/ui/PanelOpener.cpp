@@ -12,6 +12,8 @@ void PanelOpener::Describe(engine::Schema<PanelOpener>& schema) {
         .Operation("OpenSetting", &PanelOpener::OpenSetting)
         .Operation("OpenQuest", &PanelOpener::OpenQuest)
         .Operation("OpenAchievement", &PanelOpener::OpenAchievement)
+        .Operation("OpenRedeemCode", &PanelOpener::OpenRedeemCode)
+        .Operation("OpenPanelPenerimaanTamu", &PanelOpener::OpenPanelPenerimaanTamu)
         .Operation("OpenPanelGraveLedger", &PanelOpener::OpenPanelGraveLedger)
         .Operation("OpenInventory", &PanelOpener::OpenInventory)
         .Operation("OpenChangeSkin", &PanelOpener::OpenChangeSkin)
@@ -37,6 +39,15 @@ void PanelOpener::OpenQuest() {
 
 void PanelOpener::OpenAchievement() {
     PanelsManager::Instance().OpenPanelAchievement();
+}
+
+void PanelOpener::OpenRedeemCode() {
+    PanelsManager::Instance().OpenPanelRedeemCode();
+}
+
+void PanelOpener::OpenPanelPenerimaanTamu() {
+    if (const KuburanManager* registry = KuburanManager::TryGetInstance())
+        PanelsManager::Instance().OpenPanel(registry->panelPenerimaanTamu);
 }
 
 void PanelOpener::OpenPanelGraveLedger() {

@@ -22,6 +22,9 @@ public:
     void OpenShop(engine::AssetRef<ShopData> shopData, engine::AssetRef<NPCProfileSO> npcData);
     /// The general store (B).
     void OpenShopStore();
+    void OpenRedeemCode();
+    /// The reception panel, from the graveyard registry's template; it follows the head of the queue.
+    void OpenPanelPenerimaanTamu();
     /// The grave ledger, from the graveyard registry's template.
     void OpenPanelGraveLedger();
 

@@ -95,7 +95,7 @@ void PanelsManager::OnStart() {
 
 Panel_Setting* PanelsManager::OpenPanelSetting() {
     // Escape closes the panel on top; only over the open grounds does it bring the settings.
-    if (IsAnyPanelActive()) return nullptr;
+    if (IsAnyPanelActive() || DismissRewardCard()) return nullptr;
     return SpawnAs(panelSetting);
 }
 
@@ -243,21 +243,38 @@ Panel_RewardList* PanelsManager::OpenPopUpReward(const std::vector<RewardData>& 
 }
 
 PopUp_RewardCard* PanelsManager::OpenPopUpReward(const RewardData& reward) {
-    PopUp_RewardCard* card = SpawnAs(panelPopUpSingleReward);
+    PopUp_RewardCard* card = SpawnRewardCard();
     if (card) card->Set(reward);
     return card;
 }
 
 PopUp_RewardCard* PanelsManager::OpenPopUpReward(const ItemData* item, int amount) {
-    PopUp_RewardCard* card = SpawnAs(panelPopUpSingleReward);
+    PopUp_RewardCard* card = SpawnRewardCard();
     if (card) card->Set(item, amount);
     return card;
 }
 
 PopUp_RewardCard* PanelsManager::OpenPopUpReward(Currency currency) {
-    PopUp_RewardCard* card = SpawnAs(panelPopUpSingleReward);
+    PopUp_RewardCard* card = SpawnRewardCard();
     if (card) card->Set(currency);
     return card;
+}
+
+PopUp_RewardCard* PanelsManager::SpawnRewardCard() {
+    std::erase_if(rewardCards_, [](const engine::Ref<PopUp_RewardCard>& card) { return !card.Get(); });
+    PopUp_RewardCard* card = SpawnAs(panelPopUpSingleReward);
+    if (card) rewardCards_.emplace_back(card);
+    return card;
+}
+
+bool PanelsManager::DismissRewardCard() {
+    for (auto card = rewardCards_.rbegin(); card != rewardCards_.rend(); ++card) {
+        PopUp_RewardCard* shown = card->Get();
+        if (!shown || shown->IsDismissed()) continue;
+        shown->Dismiss();
+        return true;
+    }
+    return false;
 }
 
 Panel_BuyDirectSingleItem* PanelsManager::OpenPanelBuySingelItem() {

@@ -84,6 +84,9 @@ public:
     /// Unregisters `panel` when it is listed, then re-checks the input 0.2 s later.
     void ClosePanel(PanelBase& panel);
     bool IsAnyPanelActive() const { return !panelStored.empty(); }
+    /// Dismisses the newest single reward card still on screen; false when none is. Such a card holds
+    /// no input, so Escape over it goes to the settings, which ask this first.
+    bool DismissRewardCard();
     const std::vector<engine::Ref<PanelBase>>& OpenPanels() const { return panelStored; }
 
     engine::Ref<engine::SceneObject> parentPanels;
@@ -123,6 +126,7 @@ private:
     template <typename T>
     T* SpawnAs(const engine::Ref<T>& source);
     engine::Routine ReCheckInputPlayerCharacter();
+    PopUp_RewardCard* SpawnRewardCard();
 
     // Scene-bound forms of the open operations.
     void AskYesNo(const std::string& title, const std::string& detail);
@@ -144,6 +148,7 @@ private:
     int OpenCount() const { return static_cast<int>(panelStored.size()); }
 
     std::vector<engine::Ref<PanelBase>> panelStored;
+    std::vector<engine::Ref<PopUp_RewardCard>> rewardCards_;
     engine::Subscription questCompleted_;
     engine::Subscription achievementCompleted_;
 };

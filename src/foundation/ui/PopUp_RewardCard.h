@@ -21,6 +21,7 @@ public:
     UIItemCard* GetUiItemCard() const { return uiItemCard.Get(); }
     /// Pops the card out and removes it.
     void Dismiss();
+    bool IsDismissed() const { return dismissed_; }
 
     engine::Ref<UIItemCard> uiItemCard;
     engine::Ref<engine::ui::UiLabel> textAmount;

@@ -548,7 +548,7 @@ void buryObject::OnCreate() {
     if (!renderer) return;
     originalVertices = renderer->EditMesh().positions;
     workingVertices = originalVertices;
-    for (engine::Vec3& v : workingVertices) v.y = std::min(v.y, v.y + flattenHeight);
+    for (engine::Vec3& v : workingVertices) v.y = flattenHeight;
     Apply();
 }
 

@@ -196,7 +196,7 @@ public:
     float Shortfall() const;
 
     engine::Ref<engine::render::MeshRenderer> meshRenderer;
-    /// Metres the mound starts below its full height.
+    /// Height (m, in the mound's own space) of every vertex at first: the mound starts flat.
     float flattenHeight = -0.5f;
     /// Metres each clump raises it.
     float raiseStep = 0.05f;

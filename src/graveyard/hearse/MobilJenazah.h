@@ -29,9 +29,6 @@ struct SecondsRange {
 class MobilJenazahStateDatang : public FsmBaseNpcPelayat<MobilJenazah> {
 public:
     void EnterState(MobilJenazah& owner) override;
-    void Update(MobilJenazah&) override {}
-    void FixUpdate(MobilJenazah&) override {}
-    void OnTriggerEnter(MobilJenazah&, const engine::Contact&) override {}
     void ExitState(MobilJenazah& owner) override;
 };
 
@@ -39,9 +36,6 @@ public:
 class MobilJenazahStateNunggu : public FsmBaseNpcPelayat<MobilJenazah> {
 public:
     void EnterState(MobilJenazah& owner) override;
-    void Update(MobilJenazah&) override {}
-    void FixUpdate(MobilJenazah&) override {}
-    void OnTriggerEnter(MobilJenazah&, const engine::Contact&) override {}
     void ExitState(MobilJenazah& owner) override;
 };
 
@@ -49,9 +43,6 @@ public:
 class MobilJenazahStateGoToParkingKavling : public FsmBaseNpcPelayat<MobilJenazah> {
 public:
     void EnterState(MobilJenazah& owner) override;
-    void Update(MobilJenazah&) override {}
-    void FixUpdate(MobilJenazah&) override {}
-    void OnTriggerEnter(MobilJenazah&, const engine::Contact&) override {}
     void ExitState(MobilJenazah& owner) override;
 };
 
@@ -59,9 +50,6 @@ public:
 class MobilJenazahStateNuruninPenumpang : public FsmBaseNpcPelayat<MobilJenazah> {
 public:
     void EnterState(MobilJenazah& owner) override;
-    void Update(MobilJenazah&) override {}
-    void FixUpdate(MobilJenazah&) override {}
-    void OnTriggerEnter(MobilJenazah&, const engine::Contact&) override {}
     void ExitState(MobilJenazah& owner) override;
 };
 
@@ -69,9 +57,6 @@ public:
 class MobilJenazahStatePergi : public FsmBaseNpcPelayat<MobilJenazah> {
 public:
     void EnterState(MobilJenazah& owner) override;
-    void Update(MobilJenazah&) override {}
-    void FixUpdate(MobilJenazah&) override {}
-    void OnTriggerEnter(MobilJenazah&, const engine::Contact&) override {}
     void ExitState(MobilJenazah& owner) override;
 };
 

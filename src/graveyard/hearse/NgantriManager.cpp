@@ -106,7 +106,7 @@ engine::Vec3 NgantriManager::CalculateQueuePosition(int index) const {
 MobilJenazah* NgantriManager::GetFirstQueueChasierMobilJenazah() const {
     if (agents.empty() || !agents.front()) return nullptr;
     if (!isAntrianSudahDiPosisiAntri) {
-        engine::log::Warn("{}: the head of the queue has not arrived yet", DebugName());
+        engine::log::Warn("NULL D");
         return nullptr;
     }
     return agents.front()->GetComponent<MobilJenazah>();

@@ -19,6 +19,7 @@
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "graveyard/registry/LahanChunk.h"
+#include "graveyard/staff/PallbearerManager.h"
 #include "progression/customize/Btn_ChangeableItem.h"
 
 namespace TamrokCode {
@@ -49,6 +50,7 @@ void Panel_PenerimaanTamu::Describe(engine::Schema<Panel_PenerimaanTamu>& schema
         .Field("chasierPenerimaanTamu", &Panel_PenerimaanTamu::chasierPenerimaanTamu)
         .Field("currentLoket", &Panel_PenerimaanTamu::currentLoket)
         .Field("kuburanManager", &Panel_PenerimaanTamu::kuburanManager)
+        .Field("pallbearerManager", &Panel_PenerimaanTamu::pallbearerManager)
         .Field("btnSkinLoket", &Panel_PenerimaanTamu::btnSkinLoket)
         .Field("btnSkinGerbang", &Panel_PenerimaanTamu::btnSkinGerbang)
         .Field("textLahanKavlingName", &Panel_PenerimaanTamu::textLahanKavlingName)
@@ -133,6 +135,7 @@ void Panel_PenerimaanTamu::FollowQueueHead() {
 
 void Panel_PenerimaanTamu::OnStart() {
     if (!kuburanManager) kuburanManager = KuburanManager::Current();
+    if (!pallbearerManager) pallbearerManager = PallbearerManager::Current();
     // Opened without a desk (from a menu), the panel follows the queue all the same.
     FollowQueueHead();
     AutoSelectReadyLahat();

@@ -14,6 +14,7 @@ class KuburanManager;
 class ItemData;
 class LahanChunk;
 class MobilJenazah;
+class PallbearerManager;
 class TypingEffect;
 class UICurrencyItem;
 struct DataJenazahStatus;
@@ -51,6 +52,7 @@ public:
     engine::Ref<Interactable_Loket> chasierPenerimaanTamu;
     engine::Ref<Interactable_Loket> currentLoket;
     engine::Ref<KuburanManager> kuburanManager;
+    engine::Ref<PallbearerManager> pallbearerManager;
     engine::Ref<Btn_ChangeableItem> btnSkinLoket;
     engine::Ref<Btn_ChangeableItem> btnSkinGerbang;
     engine::Ref<engine::ui::UiLabel> textLahanKavlingName;

@@ -5,6 +5,7 @@
 #include "graveyard/staff/AIPallbearer.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
 #include "graveyard/staff/NPCPallBearer.h"
+#include "graveyard/staff/PallbearerManager.h"
 #include "graveyard/staff/SkinModel_PallbearerPerson.h"
 
 namespace TamrokCode {
@@ -17,6 +18,7 @@ void RegisterStaffTypes() {
     registry.Register<DropCoffin_AIState>("DropCoffin_AIState");
     registry.Register<SkinModel_PallbearerPerson>("SkinModel_PallbearerPerson");
     registry.Register<NPCPallBearer>("NPCPallBearer");
+    registry.Register<PallbearerManager>("PallbearerManager");
     registry.Register<AINPCFamily>("AINPCFamily");
     registry.Register<FollowFamilyPoint_AIState>("FollowFamilyPoint_AIState");
 }

@@ -30,7 +30,9 @@ LahanChunk* PlotForWorkers(int lahanIndex) {
 void WorkerManager::Describe(engine::Schema<WorkerManager>& schema) {
     schema.Field("workerOwned", &WorkerManager::workerOwned)
         .Field("activeWorker", &WorkerManager::activeWorker)
-        .Operation("CountWorkersOn", &WorkerManager::CountWorkersOn);
+        .Operation("CountWorkersOn", &WorkerManager::CountWorkersOn)
+        .Operation("RemoveWorker",
+                   static_cast<void (WorkerManager::*)(engine::Ref<AIWorker>)>(&WorkerManager::RemoveWorker));
 }
 
 void WorkerManager::OnStart() {
@@ -77,8 +79,9 @@ void WorkerManager::RemoveWorker(WorkerStatus& record) {
     record.RemoveWorker();
 }
 
-void WorkerManager::RemoveWorker(const AIWorker& worker) {
-    if (WorkerStatus* record = RecordOf(worker)) record->RemoveWorker();
+void WorkerManager::RemoveWorker(engine::Ref<AIWorker> worker) {
+    if (const AIWorker* live = worker.Get())
+        if (WorkerStatus* record = RecordOf(*live)) record->RemoveWorker();
 }
 
 int WorkerManager::CountWorkersOn(int lahanIndex) const {

@@ -30,7 +30,8 @@ public:
     bool IsWorkerOwned(const ItemData_Worker* workerData) const;
     /// Dismisses a worker: its live object goes, the record stays, undeployed.
     void RemoveWorker(WorkerStatus& record);
-    void RemoveWorker(const AIWorker& worker);
+    /// Bindable: dismisses the worker whose live object this is; nothing for another object.
+    void RemoveWorker(engine::Ref<AIWorker> worker);
     /// Deployed workers on plot `lahanIndex`.
     int CountWorkersOn(int lahanIndex) const;
 

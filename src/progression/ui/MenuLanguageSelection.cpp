@@ -11,27 +11,22 @@ void MenuLanguageSelection::Describe(engine::Schema<MenuLanguageSelection>& sche
         .Field("prefsKey", &Self::prefsKey)
         .Field("toggleLanguageIndo", &Self::toggleLanguageIndo)
         .Field("toggleLanguageEng", &Self::toggleLanguageEng)
+        .Field("languageRowTemplate", &Self::languageRowTemplate)
+        .Field("languageRowParent", &Self::languageRowParent)
         .Event("OnLocaleSet", &Self::OnLocaleSet)
         .Property("LocaleSelected", &Self::GetLocaleSelected)
         .Operation("SetLanguage", &Self::SetLanguage);
 }
 
 void MenuLanguageSelection::OnStart() {
-    // Only a toggle being switched on chooses: switching the other one off (as a group does) must not
-    // choose its language back.
-    auto listen = [this](engine::ui::UiToggle* toggle, std::string code) {
-        if (!toggle) return;
-        toggles_ += toggle->OnValueChanged.Subscribe([this, code = std::move(code)](bool isOn) {
-            if (isOn) SetLanguage(code);
-        });
-    };
-    listen(toggleLanguageIndo.Get(), std::string(engine::text::kIndonesian));
-    listen(toggleLanguageEng.Get(), std::string(engine::text::kEnglish));
     Run(SelectStored());
 }
 
 engine::Routine MenuLanguageSelection::SelectStored() {
+    // The offered languages are known once the tables are.
     co_await engine::text::Localization::Get().WhenReady();
+    toggles_.Take(languageRowTemplate, languageRowParent, toggleLanguageIndo, toggleLanguageEng);
+    toggles_.OnChosen([this](const std::string& code) { SetLanguage(code); });
     SetLanguage(PreferenceStore::GetString(prefsKey, defaultLocale));
 }
 
@@ -41,11 +36,7 @@ void MenuLanguageSelection::SetLanguage(const std::string& code) {
     LocaleSelected = code;
     PreferenceStore::SetStringAndSave(prefsKey, code);
     OnLocaleSet.Raise(code);
-    if (code == engine::text::kIndonesian) {
-        if (engine::ui::UiToggle* toggle = toggleLanguageIndo.Get()) toggle->SetIsOnWithoutNotify(true);
-    } else if (code == engine::text::kEnglish) {
-        if (engine::ui::UiToggle* toggle = toggleLanguageEng.Get()) toggle->SetIsOnWithoutNotify(true);
-    }
+    toggles_.Show(code);
 }
 
 }  // namespace TamrokCode

@@ -21,32 +21,49 @@ void UICurrentTaskTracker::Describe(engine::Schema<UICurrentTaskTracker>& schema
         .Operation("SetNewQuest", &Self::SetNewQuest);
 }
 
+namespace {
+
+/// The first quest of `type` that can still progress and is shown in the quest panel.
+Quest::QuestStatus* FirstOpen(QUEST_TYPE type) {
+    for (Quest::QuestStatus* status : Quest::QuestClass::GetAllActiveQuestReadyToProgress()) {
+        const QuestDataSO* quest = status->questData();
+        if (quest && !quest->isHideFromQuestPanel && quest->questType == type) return status;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void UICurrentTaskTracker::OnStart() {
-    subscriptions_ += TRSave::OnLoadedAll.Subscribe([this] {
-        pending_ =
-            Start(WaitForSecondsHelper::WaitForSecondsWithCallback(kLoadedDelay, [this] { SetNewQuest(); }));
-    });
+    subscriptions_ += TRSave::OnLoadedAll.Subscribe([this] { SetNewQuestAfter(kLoadedDelay); });
     subscriptions_ += Quest::QuestClass::OnQuestCompleted.Subscribe([this](const QuestDataSO*) {
         OnQuestCompleted.Raise();
-        pending_ = Start(WaitForSecondsHelper::WaitForSecondsWithCallback(oncompletedDelayDuration,
-                                                                          [this] { SetNewQuest(); }));
+        SetNewQuestAfter(oncompletedDelayDuration);
     });
+    // A quest taken between completions (a side quest from a talk) shows as soon as it leads.
+    subscriptions_ += Quest::QuestClass::OnQuestTaken.Subscribe(
+        [this](const QuestDataSO*) { SetNewQuestAfter(oncompletedDelayDuration); });
+}
+
+void UICurrentTaskTracker::SetNewQuestAfter(float seconds) {
+    pending_ = Start(WaitForSecondsHelper::WaitForSecondsWithCallback(seconds, [this] { SetNewQuest(); }));
 }
 
 void UICurrentTaskTracker::SetNewQuest() {
     if (!questManager) questManager = Quest::QuestManager::Current();
+    Quest::QuestStatus* task = FirstOpen(QUEST_TYPE::STORY_MAIN_QUEST);
+    if (!task) task = FirstOpen(QUEST_TYPE::SIDE_QUEST);
+    if (task)
+        currentQuestStatus = task->shared_from_this();
+    else
+        currentQuestStatus.reset();
+    if (!task) TRNotification::ShowNotification(UIText("Quest Kosong!"), NOTIF_TYPE::BASIC);
     UIQuestItem* row = uiQuestItem.Get();
-    for (Quest::QuestStatus* status : Quest::QuestClass::GetAllActiveQuestReadyToProgress()) {
-        const QuestDataSO* quest = status->questData();
-        if (!quest || quest->isHideFromQuestPanel || quest->questType != QUEST_TYPE::STORY_MAIN_QUEST)
-            continue;
-        currentQuestStatus = status->shared_from_this();
-        if (row) row->SetInitial(currentQuestStatus);
-        return;
-    }
-    currentQuestStatus.reset();
-    TRNotification::ShowNotification(UIText("Quest Kosong!"), NOTIF_TYPE::BASIC);
-    if (row) row->SetInitial(nullptr);
+    if (!row) return;
+    row->SetInitial(currentQuestStatus);
+    // Hiding the tracker's own object would stop its timers, and with them its coming back.
+    if (row->Object().GetComponentInChildren<UICurrentTaskTracker>(true) != this)
+        row->Object().SetActive(task != nullptr);
 }
 
 }  // namespace TamrokCode

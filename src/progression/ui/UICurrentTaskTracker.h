@@ -13,7 +13,8 @@ class QuestManager;
 class QuestStatus;
 }  // namespace Quest
 
-/// The heads-up display's current task: the first main quest that can still progress, in one row.
+/// The heads-up display's current task, in one row: the first main quest that can still progress, else the
+/// first side quest that can; with neither the row is hidden.
 class UICurrentTaskTracker : public engine::Component {
 public:
     /// Seconds after a load before the row is pointed at the loaded task.
@@ -22,6 +23,8 @@ public:
     static void Describe(engine::Schema<UICurrentTaskTracker>& schema);
     void OnStart() override;
 
+    /// Points the row at the current task, or hides it (after the notice "Quest Kosong!") when there is
+    /// none. The row's object is shown and hidden with it unless it holds this tracker.
     void SetNewQuest();
 
     engine::Ref<Quest::QuestManager> questManager;
@@ -31,6 +34,9 @@ public:
     engine::EventSlot<> OnQuestCompleted;
 
 private:
+    /// SetNewQuest after `seconds`, in place of one still waiting.
+    void SetNewQuestAfter(float seconds);
+
     engine::Subscriptions subscriptions_;
     engine::Task pending_;
 };

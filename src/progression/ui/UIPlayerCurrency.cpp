@@ -1,6 +1,7 @@
 #include "progression/ui/UIPlayerCurrency.h"
 
 #include "foundation/core/economy/CurrencyClass.h"
+#include "foundation/ui/PanelsManager.h"
 
 namespace TamrokCode {
 
@@ -9,7 +10,8 @@ void UIPlayerCurrency::Describe(engine::Schema<UIPlayerCurrency>& schema) {
     schema.Field("currencyManager", &Self::currencyManager)
         .Field("currencyTR", &Self::currencyTR)
         .Field("currencyDiamond", &Self::currencyDiamond)
-        .Operation("UpdateCurrency", &Self::UpdateCurrency);
+        .Operation("UpdateCurrency", &Self::UpdateCurrency)
+        .Operation("OpenPanelBuyCurrency", &Self::OpenPanelBuyCurrency);
 }
 
 void UIPlayerCurrency::OnStart() {
@@ -25,6 +27,10 @@ void UIPlayerCurrency::UpdateCurrency() {
     if (UICurrencyItem* label = currencyTR.Get()) label->SetUI({CURRENCY_TYPE::TR, manager->tr});
     if (UICurrencyItem* label = currencyDiamond.Get())
         label->SetUI({CURRENCY_TYPE::DIAMOND, manager->diamond});
+}
+
+void UIPlayerCurrency::OpenPanelBuyCurrency() {
+    PanelsManager::Instance().OpenPanelShopHUD_TR();
 }
 
 }  // namespace TamrokCode

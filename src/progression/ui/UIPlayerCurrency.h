@@ -14,6 +14,8 @@ public:
 
     /// Shows the soft-currency and diamond balances of the currency manager.
     void UpdateCurrency();
+    /// Opens the shop that sells soft currency for diamonds (the balances are its door on the display).
+    void OpenPanelBuyCurrency();
 
     /// The scene's manager when unset.
     engine::Ref<CurrencyManager> currencyManager;

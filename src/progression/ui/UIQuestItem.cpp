@@ -77,7 +77,8 @@ void UIQuestItem::SetQuestInfo() {
         if (cut) name = shortened + "...";
     }
     if (engine::ui::UiLabel* text = textQuestName.Get()) text->SetText(name);
-    if (engine::ui::UiLabel* text = textQuestDetails.Get()) text->SetText(quest->GetQuestDetails());
+    if (engine::ui::UiLabel* text = textQuestDetails.Get())
+        text->SetText(engine::text::Localization::Get().FormatText(quest->GetQuestDetails()));
     const RewardData& reward = quest->questReward;
     if (engine::ui::UiIcon* icon = imgRewardIcon.Get()) {
         icon->SetIcon(RewardClass::GetRewardIcon(reward));

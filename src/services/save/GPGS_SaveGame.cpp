@@ -42,12 +42,19 @@ public:
         if (!busy_) Next();
     }
     bool Busy() const { return busy_; }
+    /// Forgets the document waiting, and the one under way unless its commit has been asked for: the
+    /// account's copy is about to be deleted, and neither may bring it back.
+    void Drop() {
+        waiting_.reset();
+        ++generation_;
+    }
 
 private:
     struct Waiting {
         online::SavedGameClient* client;
         online::Bytes bytes;
         Report report;
+        int generation = 0;
     };
 
     void Next() {
@@ -57,6 +64,7 @@ private:
         }
         busy_ = true;
         auto job = std::make_shared<Waiting>(std::move(*waiting_));
+        job->generation = generation_;
         waiting_.reset();
         std::shared_ptr<CloudCommits> self = shared_from_this();
         job->client->Open(GPGS_SaveGame::SAVE_FILE_NAME, [self, job](online::Status status,
@@ -64,6 +72,11 @@ private:
             if (status != online::Status::Success) {
                 engine::log::Error("Failed to open saved game for saving: {}", online::StatusName(status));
                 if (job->report) job->report(status);
+                self->Next();
+                return;
+            }
+            if (job->generation != self->generation_) {
+                engine::log::Info("Save to the account dropped: its saved game is being deleted");
                 self->Next();
                 return;
             }
@@ -83,6 +96,7 @@ private:
 
     bool busy_ = false;
     std::optional<Waiting> waiting_;
+    int generation_ = 0;
 };
 
 std::shared_ptr<CloudCommits> Commits() {
@@ -454,6 +468,7 @@ void GPGS_SaveGame::DeleteCloudCopy(std::function<void(bool deleted)> done) {
         return;
     }
     engine::log::Info("Attempting to delete cloud save: {}", SAVE_FILE_NAME);
+    Commits()->Drop();
     client->Open(SAVE_FILE_NAME, [client, done](online::Status status, const online::SavedGame& game) {
         if (status != online::Status::Success) {
             engine::log::Error("Failed to open cloud save '{}' for deletion: {}", SAVE_FILE_NAME,

@@ -602,10 +602,13 @@ bool PlayerSaveData::PopulateFromGameManager() {
         engine::log::Warn("quest MANAGER NULL");
 
     // Without the manager the codes claimed before are written back as they were loaded.
-    if (const RedeemCodeManager* codes = RedeemCodeManager::TryGetInstance())
+    if (const RedeemCodeManager* codes = RedeemCodeManager::TryGetInstance()) {
         statusRedeemCode = codes->redeemCodeClaimed;
-    else if (const SaveManager* save = SaveManager::TryGetInstance())
-        statusRedeemCode = save->loaded_redeemCodeStatus;
+    } else {
+        engine::log::Warn("Redeem Code Manager NULL");
+        if (const SaveManager* save = SaveManager::TryGetInstance())
+            statusRedeemCode = save->loaded_redeemCodeStatus;
+    }
 
     if (const WorkerManager* workers = WorkerManager::TryGetInstance())
         workerStatus = workers->workerOwned;

@@ -17,6 +17,8 @@ void Panel_Setting::Describe(engine::Schema<Panel_Setting>& schema) {
     schema.Base<PanelBase>()
         .Field("toggleLanguageIndo", &Self::toggleLanguageIndo)
         .Field("toggleLanguageEng", &Self::toggleLanguageEng)
+        .Field("languageRowTemplate", &Self::languageRowTemplate)
+        .Field("languageRowParent", &Self::languageRowParent)
         .Field("sliderCameraSensitivity", &Self::sliderCameraSensitivity)
         .Field("sliderPresetQuality", &Self::sliderPresetQuality)
         .Field("sliderRenderResolution", &Self::sliderRenderResolution)
@@ -43,32 +45,21 @@ void Panel_Setting::Describe(engine::Schema<Panel_Setting>& schema) {
 void Panel_Setting::OnStart() {
     settingManager = engine::Ref<SettingManager>(&SettingManager::Instance());
     SettingManager& settings = *settingManager.Get();
-    subscriptions_ += settings.OnLocaleSet.Subscribe([this](const std::string& code) { ShowLocale(code); });
-    // Only a toggle being switched on chooses: its group switching the other off must not choose back.
-    auto listen = [this](engine::ui::UiToggle* toggle, std::string code) {
-        if (!toggle) return;
-        subscriptions_ += toggle->OnValueChanged.Subscribe([this, code = std::move(code)](bool isOn) {
-            if (SettingManager* manager = settingManager.Get(); manager && isOn) manager->SetLanguage(code);
-        });
-    };
-    listen(toggleLanguageIndo.Get(), std::string(engine::text::kIndonesian));
-    listen(toggleLanguageEng.Get(), std::string(engine::text::kEnglish));
+    subscriptions_ +=
+        settings.OnLocaleSet.Subscribe([this](const std::string& code) { languages_.Show(code); });
+    languages_.Take(languageRowTemplate, languageRowParent, toggleLanguageIndo, toggleLanguageEng);
+    languages_.OnChosen([this](const std::string& code) {
+        if (SettingManager* manager = settingManager.Get()) manager->SetLanguage(code);
+    });
     UpdateUI();
     SetAccountUI();
-    ShowLocale(settings.localeSelected);
+    languages_.Show(settings.localeSelected);
     subscriptions_ += settings.OnCustomRenderDistanceSet.Subscribe([this](int) { UISetPresetToCustom(); });
     subscriptions_ += settings.OnCustomRenderResolutionSet.Subscribe([this](int) { UISetPresetToCustom(); });
     subscriptions_ += settings.OnCustomRenderQualitySet.Subscribe([this](int) { UISetPresetToCustom(); });
     subscriptions_ += GPGS_Auth::OnAuthFinishedBind.Subscribe([this](bool bound) {
         if (bound) SetAccountUI();
     });
-}
-
-void Panel_Setting::ShowLocale(const std::string& code) {
-    engine::ui::UiToggle* toggle = nullptr;
-    if (code == engine::text::kIndonesian) toggle = toggleLanguageIndo.Get();
-    if (code == engine::text::kEnglish) toggle = toggleLanguageEng.Get();
-    if (toggle) toggle->SetIsOnWithoutNotify(true);
 }
 
 void Panel_Setting::Release_CameraSensitivity() {

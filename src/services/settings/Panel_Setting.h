@@ -5,6 +5,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiToggle.h"
+#include "foundation/ui/LanguageToggles.h"
 #include "foundation/ui/PanelBase.h"
 #include "services/settings/SettingManager.h"
 
@@ -16,7 +17,8 @@ namespace TamrokCode {
 class Panel_Setting : public PanelBase {
 public:
     static void Describe(engine::Schema<Panel_Setting>& schema);
-    /// Takes the settings manager, listens to the toggles and the settings, and shows them.
+    /// Takes the settings manager, makes the language toggles from `languageRowTemplate` (else takes the
+    /// two given), listens to them and to the settings, and shows them.
     void OnStart() override;
 
     void Release_CameraSensitivity();
@@ -37,6 +39,10 @@ public:
 
     engine::Ref<engine::ui::UiToggle> toggleLanguageIndo;
     engine::Ref<engine::ui::UiToggle> toggleLanguageEng;
+    /// A toggle row made once per offered language under `languageRowParent`; those of "id" and "en"
+    /// become `toggleLanguageIndo` and `toggleLanguageEng`.
+    engine::Ref<engine::SceneObject> languageRowTemplate;
+    engine::Ref<engine::SceneObject> languageRowParent;
     engine::Ref<engine::ui::UiSlider> sliderCameraSensitivity;
     engine::Ref<engine::ui::UiSlider> sliderPresetQuality;
     engine::Ref<engine::ui::UiSlider> sliderRenderResolution;
@@ -50,11 +56,11 @@ public:
     engine::Ref<SettingManager> settingManager;
 
 private:
-    void ShowLocale(const std::string& code);
     /// Applies a custom slider's value with notification; a value that changed makes the preset custom.
     void ReleaseCustom(const engine::Ref<engine::ui::UiSlider>& slider,
                        void (SettingManager::*set)(float, bool));
 
+    LanguageToggles languages_;
     engine::Subscriptions subscriptions_;
     engine::Subscription statusText_;
 };

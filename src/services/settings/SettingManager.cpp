@@ -24,8 +24,9 @@ bool Within(int value, int highest) {
     return value >= 0 && value <= highest;
 }
 
+/// The language is one of those the string tables offer.
 bool KnownLocale(const std::string& code) {
-    return code == engine::text::kIndonesian || code == engine::text::kEnglish;
+    return engine::text::Localization::Get().FindLocale(code) != nullptr;
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ public:
         owner.ctsTaskDatang = owner.Start(owner.TaskDatang());
     }
     void Update(T& owner) override { owner.UpdateLocomotion(); }
-    void FixUpdate(T&) override {}
     void OnTriggerEnter(T& owner, const engine::Contact& other) override { owner.TriggerKenaBawang(other); }
     void ExitState(T& owner) override { owner.ctsTaskDatang.Cancel(); }
 };
@@ -53,7 +52,6 @@ public:
         owner.UpdateLocomotion();
         owner.HauntFrame();
     }
-    void FixUpdate(T&) override {}
     void OnTriggerEnter(T& owner, const engine::Contact& other) override {
         if (IsThrownStone(other))
             owner.KenaLemparBawang();
@@ -75,7 +73,6 @@ public:
         owner.ctsTaskPulang = owner.Start(owner.TaskPulang());
     }
     void Update(T& owner) override { owner.UpdateLocomotion(); }
-    void FixUpdate(T&) override {}
     void OnTriggerEnter(T& owner, const engine::Contact& other) override { owner.TriggerKenaBawang(other); }
     void ExitState(T& owner) override { owner.ctsTaskPulang.Cancel(); }
 };
@@ -89,8 +86,6 @@ public:
         owner.ctsTaskKabur = owner.Start(owner.TaskKabur());
     }
     void Update(T& owner) override { owner.UpdateLocomotion(); }
-    void FixUpdate(T&) override {}
-    void OnTriggerEnter(T&, const engine::Contact&) override {}
     void ExitState(T& owner) override { owner.ctsTaskKabur.Cancel(); }
 };
 

@@ -35,14 +35,8 @@ void EnterLog(NpcPelayat& owner, const char* name) {
 }  // namespace
 
 void NpcPelayatAnimation::Describe(engine::Schema<NpcPelayatAnimation>& schema) {
-    schema.Base<NpcAnimation>()
-        .Operation("AnimationKenaPukul", &NpcPelayatAnimation::AnimationKenaPukul)
-        .Operation("AnimationIdleNgantri1", &NpcPelayatAnimation::AnimationIdleNgantri1)
-        .Operation("AnimationMelayat1", &NpcPelayatAnimation::AnimationMelayat1)
-        .Operation("AnimationMelayat2", &NpcPelayatAnimation::AnimationMelayat2)
-        .Operation("AnimationMelayat3", &NpcPelayatAnimation::AnimationMelayat3)
-        .Operation("AnimationMelayatTaburBunga", &NpcPelayatAnimation::AnimationMelayatTaburBunga)
-        .Operation("AnimationMelayatNaruhBunga", &NpcPelayatAnimation::AnimationMelayatNaruhBunga);
+    schema.Base<NpcGestureAnimation>().Operation("AnimationIdleNgantri1",
+                                                 &NpcPelayatAnimation::AnimationIdleNgantri1);
 }
 
 void NpcPelayatStateDatang::EnterState(NpcPelayat& owner) {

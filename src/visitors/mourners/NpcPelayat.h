@@ -28,27 +28,17 @@ class NpcPelayat;
 class NpcPelayatManager;
 class TokoBungaManager;
 
-/// The animations of a couple mourner besides the common ones; each cross-fades on layer 1.
-class NpcPelayatAnimation : public NpcAnimation {
+/// The animations of a couple mourner: the shared gestures and the queueing pose.
+class NpcPelayatAnimation : public NpcGestureAnimation {
 public:
     static void Describe(engine::Schema<NpcPelayatAnimation>& schema);
-    void AnimationKenaPukul() { CallAnimation("Kena Pukul", 1); }
     void AnimationIdleNgantri1() { CallAnimation("Idle Ngantri 1", 1); }
-    void AnimationMelayat1() { CallAnimation("Melayat 1", 1); }
-    void AnimationMelayat2() { CallAnimation("Melayat 2", 1); }
-    void AnimationMelayat3() { CallAnimation("Melayat 3", 1); }
-    void AnimationMelayatTaburBunga() { CallAnimation("Melayat Tabur Bunga", 1); }
-    void AnimationMelayatNaruhBunga() { CallAnimation("Melayat Naruh Bunga", 1); }
 };
 
 /// Arriving: a state nothing enters.
 class NpcPelayatStateDatang : public FsmBaseNpcPelayat<NpcPelayat> {
 public:
     void EnterState(NpcPelayat& owner) override;
-    void Update(NpcPelayat&) override {}
-    void FixUpdate(NpcPelayat&) override {}
-    void OnTriggerEnter(NpcPelayat&, const engine::Contact&) override {}
-    void ExitState(NpcPelayat&) override {}
 };
 
 /// Queueing in the couples' line by the stall: the man joins it, the woman stands behind him.
@@ -56,8 +46,6 @@ class NpcPelayatStateNgantri : public FsmBaseNpcPelayat<NpcPelayat> {
 public:
     void EnterState(NpcPelayat& owner) override;
     void Update(NpcPelayat& owner) override;
-    void FixUpdate(NpcPelayat&) override {}
-    void OnTriggerEnter(NpcPelayat&, const engine::Contact&) override {}
     void ExitState(NpcPelayat& owner) override;
 };
 
@@ -66,8 +54,6 @@ class NpcPelayatStateNungguBeli : public FsmBaseNpcPelayat<NpcPelayat> {
 public:
     void EnterState(NpcPelayat& owner) override;
     void Update(NpcPelayat& owner) override;
-    void FixUpdate(NpcPelayat&) override {}
-    void OnTriggerEnter(NpcPelayat&, const engine::Contact&) override {}
     void ExitState(NpcPelayat& owner) override;
 };
 
@@ -76,8 +62,6 @@ class NpcPelayatStateMelayat : public FsmBaseNpcPelayat<NpcPelayat> {
 public:
     void EnterState(NpcPelayat& owner) override;
     void Update(NpcPelayat& owner) override;
-    void FixUpdate(NpcPelayat&) override {}
-    void OnTriggerEnter(NpcPelayat&, const engine::Contact&) override {}
     void ExitState(NpcPelayat& owner) override;
 };
 
@@ -86,8 +70,6 @@ class NpcPelayatStatePulang : public FsmBaseNpcPelayat<NpcPelayat> {
 public:
     void EnterState(NpcPelayat& owner) override;
     void Update(NpcPelayat& owner) override;
-    void FixUpdate(NpcPelayat&) override {}
-    void OnTriggerEnter(NpcPelayat&, const engine::Contact&) override {}
     void ExitState(NpcPelayat& owner) override;
 };
 

@@ -25,15 +25,8 @@ void DataBungaCurian::Describe(engine::Schema<DataBungaCurian>& schema) {
 }
 
 void NpcPencuriAnimation::Describe(engine::Schema<NpcPencuriAnimation>& schema) {
-    using Self = NpcPencuriAnimation;
-    schema.Base<NpcAnimation>()
-        .Operation("AnimationKenaPukul", &Self::AnimationKenaPukul)
-        .Operation("AnimationMelayat1", &Self::AnimationMelayat1)
-        .Operation("AnimationMelayat2", &Self::AnimationMelayat2)
-        .Operation("AnimationMelayat3", &Self::AnimationMelayat3)
-        .Operation("AnimationMelayatTaburBunga", &Self::AnimationMelayatTaburBunga)
-        .Operation("AnimationMelayatNaruhBunga", &Self::AnimationMelayatNaruhBunga)
-        .Operation("AnimationNgambilCurian", &Self::AnimationNgambilCurian);
+    schema.Base<NpcGestureAnimation>().Operation("AnimationNgambilCurian",
+                                                 &NpcPencuriAnimation::AnimationNgambilCurian);
 }
 
 void NpcPencuriStateDatang::EnterState(NpcPencuri& owner) {

@@ -22,16 +22,10 @@ struct DataBungaCurian {
     int jumlahBungaCurian = 0;
 };
 
-/// The thief's animations besides the common ones; the gestures cross-fade on layer 1.
-class NpcPencuriAnimation : public NpcAnimation {
+/// The thief's animations: the shared gestures and rummaging.
+class NpcPencuriAnimation : public NpcGestureAnimation {
 public:
     static void Describe(engine::Schema<NpcPencuriAnimation>& schema);
-    void AnimationKenaPukul() { CallAnimation("Kena Pukul", 1); }
-    void AnimationMelayat1() { CallAnimation("Melayat 1", 1); }
-    void AnimationMelayat2() { CallAnimation("Melayat 2", 1); }
-    void AnimationMelayat3() { CallAnimation("Melayat 3", 1); }
-    void AnimationMelayatTaburBunga() { CallAnimation("Melayat Tabur Bunga", 1); }
-    void AnimationMelayatNaruhBunga() { CallAnimation("MMelayat Naruh Bunga", 1); }
     /// Rummaging and stuffing the sack.
     void AnimationNgambilCurian() { CallAnimation("Ngambil Curian", 1); }
 };
@@ -41,7 +35,6 @@ class NpcPencuriStateDatang : public FsmBaseNpcPelayat<NpcPencuri> {
 public:
     void EnterState(NpcPencuri& owner) override;
     void Update(NpcPencuri& owner) override;
-    void FixUpdate(NpcPencuri&) override {}
     void OnTriggerEnter(NpcPencuri& owner, const engine::Contact& other) override;
     void ExitState(NpcPencuri& owner) override;
 };
@@ -51,7 +44,6 @@ class NpcPencuriStateMengambilBarang : public FsmBaseNpcPelayat<NpcPencuri> {
 public:
     void EnterState(NpcPencuri& owner) override;
     void Update(NpcPencuri& owner) override;
-    void FixUpdate(NpcPencuri&) override {}
     void OnTriggerEnter(NpcPencuri& owner, const engine::Contact& other) override;
     void ExitState(NpcPencuri& owner) override;
 };
@@ -61,7 +53,6 @@ class NpcPencuriStatePulang : public FsmBaseNpcPelayat<NpcPencuri> {
 public:
     void EnterState(NpcPencuri& owner) override;
     void Update(NpcPencuri& owner) override;
-    void FixUpdate(NpcPencuri&) override {}
     void OnTriggerEnter(NpcPencuri& owner, const engine::Contact& other) override;
     void ExitState(NpcPencuri& owner) override;
 };
@@ -71,8 +62,6 @@ class NpcPencuriStateKabur : public FsmBaseNpcPelayat<NpcPencuri> {
 public:
     void EnterState(NpcPencuri& owner) override;
     void Update(NpcPencuri& owner) override;
-    void FixUpdate(NpcPencuri&) override {}
-    void OnTriggerEnter(NpcPencuri&, const engine::Contact&) override {}
     void ExitState(NpcPencuri& owner) override;
 };
 

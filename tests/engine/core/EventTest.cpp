@@ -95,4 +95,24 @@ TEST(Event, SubscriptionsEndTogetherAndOutliveTheirEvent) {
     survivor.Reset();  // harmless once the event is gone
 }
 
+TEST(Event, LiveCountFollowsSubscriptionsMadeAndEnded) {
+    const size_t before = engine::Subscription::LiveCount();
+    engine::Event<> event;
+    auto kept = event.Subscribe([] {});
+    engine::Subscriptions group;
+    group += event.Subscribe([] {});
+    group += event.Subscribe([] {});
+    engine::Subscription moved = std::move(kept);
+    {
+        auto discarded = event.Subscribe([] {});
+    }
+    EXPECT_EQ(engine::Subscription::LiveCount(), before + 3) << "a move is not a new subscription";
+    moved = event.Subscribe([] {});
+    EXPECT_EQ(engine::Subscription::LiveCount(), before + 3) << "reassigning ends the old one";
+    group.Clear();
+    moved.Reset();
+    moved.Reset();
+    EXPECT_EQ(engine::Subscription::LiveCount(), before);
+}
+
 }  // namespace

@@ -199,6 +199,82 @@ TEST_F(NavigationTest, CrowdsAllArriveWithinTheirStoppingDistance) {
     }
 }
 
+TEST_F(NavigationTest, OppositeStreamsAllPassAGateThatTwoTeamsFill) {
+    // A 5 m gate between two 1.4 m towers in a wall across the field, as the grounds have it.
+    NavBakeInput input;
+    AddGround(input, -20, -20, 20, 20);
+    AddBlock(input, {-11.25f, 1, 0}, {17.5f, 2, 1.4f});
+    AddBlock(input, {11.25f, 1, 0}, {17.5f, 2, 1.4f});
+    Bake(input);
+
+    struct Kind {
+        const char* name;
+        float radius, speed;
+        bool avoidance;
+        int priority;
+        float stoppingDistance;
+    };
+    const Kind team{"Team", 0.9f, 1.6f, true, 40, 0.3f};
+    const Kind mourner{"Mourner", 0.2f, 1.3f, true, 50, 0.1f};
+    const Kind couple{"Couple", 0.2f, 1.2f, true, 50, 0.1f};
+    const Kind family{"Family", 0.15f, 1.6f, false, 50, 0.1f};
+    struct Walk {
+        const Kind* kind;
+        Vec3 from, to;
+    };
+    std::vector<Walk> walks;
+    for (float side : {-1.0f, 1.0f}) {
+        // A team with its family behind it, then mourners and couples, all bound through the gate. Both
+        // teams turn west round the same corner of its west tower, and meet there head-on.
+        walks.push_back({&team, side < 0 ? Vec3(-1.5f, 0, -8) : Vec3(-3, 0, 5),
+                         side < 0 ? Vec3(-12, 0, 18) : Vec3(-18, 0, -4)});
+        for (int i = 0; i < 3; ++i)
+            walks.push_back({&family,
+                             {-side * 0.5f + 0.4f * static_cast<float>(i - 1), 0, side * 7},
+                             {-12, 0, -side * 11}});
+        for (int i = 0; i < 8; ++i) {
+            const float x = -1.5f + static_cast<float>(i % 4);
+            const float z = side * (10 + 1.2f * static_cast<float>(i / 4));
+            walks.push_back({i % 2 ? &couple : &mourner, {x, 0, z}, {x * 1.5f, 0, -z}});
+        }
+    }
+
+    std::vector<NavAgent*> agents;
+    std::vector<NavArrival> arrivals(walks.size());
+    std::vector<float> allowed;
+    for (size_t i = 0; i < walks.size(); ++i) {
+        const Walk& walk = walks[i];
+        NavAgent& agent = Spawn(std::string(walk.kind->name) + std::to_string(i), walk.from);
+        agent.radius = walk.kind->radius;
+        agent.speed = walk.kind->speed;
+        agent.avoidance = walk.kind->avoidance;
+        agent.avoidancePriority = walk.kind->priority;
+        agent.stoppingDistance = walk.kind->stoppingDistance;
+        agents.push_back(&agent);
+        ASSERT_TRUE(arrivals[i].SetDestination(agent, walk.to));
+        // Its own walk at its speed, twice over, and ten seconds for the others in the gate.
+        allowed.push_back(
+            2 * nav.Mesh().CalculatePath(walk.from, walk.to, kAllAreas).Length() / walk.kind->speed + 10);
+    }
+    std::vector<float> arrivedAt(walks.size(), -1);
+    float now = 0;
+    RunUntil(120, [&] {
+        now += kDt;
+        bool all = true;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            if (arrivedAt[i] < 0 && arrivals[i].Reached(agents[i])) arrivedAt[i] = now;
+            all = all && arrivedAt[i] >= 0;
+        }
+        return all;
+    });
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const Vec3 at = agents[i]->Object().Position();
+        EXPECT_TRUE(arrivedAt[i] >= 0 && arrivedAt[i] <= allowed[i])
+            << agents[i]->Object().Name() << " arrived after " << arrivedAt[i] << " s of " << allowed[i]
+            << ", at " << at.x << ", " << at.z << ", " << agents[i]->RemainingDistance() << " m short";
+    }
+}
+
 TEST_F(NavigationTest, ArrivalIsReportedOnceAndOnlyAfterThePathIsComputed) {
     Bake(WalledField());
     NavAgent& agent = Spawn("Walker", {-5, 0, 5});

@@ -1,7 +1,9 @@
 // The character controller: big moves at a low frame rate never pass through walls or floors; steps
-// are climbed, walls are not.
+// are climbed, walls are not; an overlap is left at a bounded speed.
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "PhysicsScene.h"
 #include "engine/physics/CharacterController.h"
@@ -93,6 +95,41 @@ TEST(Physics, CharacterClimbsStepsAndSlidesAlongWalls) {
     walk({0.4f, 0, 0.1f}, 10);
     EXPECT_NEAR(c.Object().Position().x, 2 - c.radius, 0.05f);
     EXPECT_GT(c.Object().Position().z, 1.5f) << "slid along the wall";
+}
+
+TEST(Physics, CharacterIsPushedOutOfAnOverlapNoFasterThanItsRecoverSpeed) {
+    struct Overlap {
+        const char* name;
+        bool crate;
+        Vec3 placedAt;
+        Vec3 out;
+    };
+    // The crate spans x from -0.1 to 0.9, so it overlaps a character at the origin by 0.4 m.
+    const Overlap overlaps[] = {
+        {"a crate turned on around it", true, {0, 0.02f, 0}, {-0.4f, 0, 0}},
+        {"placed deep into the floor", false, {0, -0.8f, 0}, {0, 0, 0}},
+    };
+    for (const Overlap& overlap : overlaps) {
+        for (float fps : {15.0f, 144.0f}) {
+            Room room;
+            CharacterController& c = *room.character;
+            c.Object().SetPosition(overlap.placedAt);
+            if (overlap.crate) room.Box("Crate", {0.4f, 1, 0}, {1, 2, 1});
+            const float step = CharacterController::kMaxRecoverSpeed / fps;
+            const float fall = 0.01f;
+            Vec3 last = c.Object().Position();
+            for (int frame = 0; frame < static_cast<int>(fps); ++frame) {
+                room.world.Frame(1 / fps);
+                c.Move({0, -fall, 0});
+                const Vec3 now = c.Object().Position();
+                ASSERT_LE(glm::length(now - last), step + fall + 1e-3f)
+                    << overlap.name << " at " << fps << " fps, frame " << frame;
+                last = now;
+            }
+            EXPECT_NEAR(last.x, overlap.out.x, 0.03f) << overlap.name << " at " << fps << " fps";
+            EXPECT_NEAR(last.y, c.skinWidth, 0.03f) << overlap.name << " at " << fps << " fps";
+        }
+    }
 }
 
 TEST(Physics, CharacterLeavesTheGroundByTheSmallestRise) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedDrawItem.h"
 
 namespace {
 
@@ -175,6 +177,37 @@ TEST(ModelBuilder, BindsBonesGlowAndGroundShade) {
     EXPECT_THROW(ModelBuilder::Build(ModelDesc{{lathe}}), EngineError);
 }
 
+TEST(ModelBuilder, CoarseShapesHaveFewerFacesAndDropSpecks) {
+    ShapeDesc bevelled = Shape(ShapeKind::Box);
+    bevelled.bevel = 0.1f;
+    ShapeDesc head = Shape(ShapeKind::Sphere, {0.4f, 0.4f, 0.4f});
+    head.segments = 12;
+    ShapeDesc limb = Shape(ShapeKind::Cylinder, {0.1f, 0.3f, 0.1f});
+    limb.segments = 6;
+    ShapeDesc post = limb;
+    post.segments = 3;
+    struct Case {
+        const char* name;
+        ShapeDesc shape;
+        int segments;
+        size_t triangles;
+    };
+    const Case cases[] = {
+        {"bevel dropped", bevelled, 4, 12},
+        {"segments halved", head, 6, 24},
+        {"no fewer than four", limb, 4, 12},
+        {"already fewer kept", post, 3, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ShapeDesc> coarse = CoarseShape(c.shape, 0.03f);
+        ASSERT_TRUE(coarse);
+        EXPECT_EQ(coarse->segments, c.segments);
+        EXPECT_EQ(ModelBuilder::Build(ModelDesc{{*coarse}, false}).TriangleCount(), c.triangles);
+    }
+    EXPECT_FALSE(CoarseShape(Shape(ShapeKind::Sphere, {0.02f, 0.02f, 0.01f}), 0.03f)) << "a glint";
+}
+
 TEST(Frustum, KeepsBoxesInViewAndDropsOnesBehind) {
     Camera camera = Camera::LookAt({0, 0, 0}, {0, 0, 1});
     Frustum frustum(camera.Projection(1.0f) * camera.view);
@@ -280,6 +313,52 @@ TEST_F(RenderTest, ShadowsDarkenTheGroundUnderABox) {
     renderer_->Render(frame, target);
     Image without = target.ReadPixels();
     EXPECT_NEAR(Brightness(without.At(shaded.x, shaded.y)), Brightness(without.At(open.x, open.y)), 6);
+}
+
+TEST_F(RenderTest, OnlyCastersWhoseShadowCanBeSeenAreDrawnIntoTheMap) {
+    // Looking straight down at the ground near the origin, the sun at 45 degrees towards +x: a 6 m post
+    // out of view to the -x side throws its shadow into view, a 1 m block beside it does not.
+    std::vector<DrawItem> items{Item(Box({20, 0.2f, 20}, {0.5f, 0.5f, 0.5f, 1}), {0, -0.1f, 0}),
+                                Item(Box({1, 6, 1}, {0.5f, 0.5f, 0.5f, 1}), {-7, 3, 0}),
+                                Item(Box({1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}), {-7, 0.5f, 3})};
+    items[0].castsShadow = false;
+    Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 40);
+    RenderTarget target({96, 96});
+    renderer_->Render(Scene(above, items, {1, -1, 0}), target);
+    EXPECT_EQ(renderer_->Stats().itemsDrawn, 1);
+    EXPECT_EQ(renderer_->Stats().shadowCasters, 1);
+    // The post's shadow lies along z = 0 from x = -7 to -1: the row of pixels through the middle is
+    // darker on its left than on its right.
+    Image picture = target.ReadPixels();
+    EXPECT_LT(Brightness(picture.At(30, 48)), Brightness(picture.At(66, 48)) - 60);
+}
+
+TEST_F(RenderTest, FiguresSmallOnScreenAreDrawnCoarse) {
+    ShapeDesc head = Shape(ShapeKind::Sphere, {0.5f, 1.7f, 0.5f});
+    head.segments = 16;
+    const Mesh* whole = Model({head});
+    const Mesh* coarse = Model({*CoarseShape(head, 0.03f)});
+    auto figure = [&](const std::vector<Vec4>& rows) {
+        SkinnedDrawItem item;
+        item.mesh = whole;
+        item.coarseMesh = coarse;
+        item.boneRows = rows;
+        Vec3 at{rows[0].w, rows[1].w, rows[2].w};
+        item.worldBounds = Bounds{at - Vec3{0.25f, 0.85f, 0.25f}, at + Vec3{0.25f, 0.85f, 0.25f}};
+        return item;
+    };
+    // Placements as bone rows: 3 m and 40 m ahead of the camera.
+    std::vector<Vec4> nearRows{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 3}};
+    std::vector<Vec4> farRows{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 40}};
+    std::vector<SkinnedDrawItem> figures{figure(nearRows), figure(farRows)};
+    Frame frame = Scene(Camera::LookAt({0, 0, 0}, {0, 0, 1}), {});
+    frame.skinned = figures;
+    RenderTarget target({320, 240});
+    renderer_->Render(frame, target);
+    EXPECT_EQ(renderer_->Stats().itemsDrawn, 2);
+    EXPECT_EQ(renderer_->Stats().coarseItems, 1);
+    EXPECT_EQ(renderer_->Stats().triangles, whole->TriangleCount() + coarse->TriangleCount());
+    EXPECT_LT(coarse->TriangleCount(), whole->TriangleCount());
 }
 
 TEST_F(RenderTest, CullsItemsOutsideTheView) {

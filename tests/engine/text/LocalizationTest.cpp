@@ -179,6 +179,55 @@ TEST_F(Strings, TablesLoadFromContentAndMistakesNameFileAndKey) {
     EXPECT_EQ(l.Lookup("UI", "close"), "Tutup") << "a failed load keeps the tables it had";
 }
 
+TEST_F(Strings, TheOfferedLocalesAreTheContentsListInItsOrderOfFallback) {
+    scenetest::ContentFolder content;
+    content.Write("strings/locales.json", R"([
+        {"code": "id", "name": "Bahasa Indonesia"},
+        {"code": "en", "name": "English", "thousands": ",", "decimal": "."},
+        {"code": "jv", "name": "Basa Jawa", "thousands": "'"}
+    ])");
+    content.Write("strings/id/UI.json", R"({"close": "Tutup", "only_id": "Hanya"})");
+    content.Write("strings/en/UI.json",
+                  R"({"close": "Close", "only_id": "Only", "only_en": "English only"})");
+    content.Write("strings/jv/UI.json", R"({"close": "Tutupen"})");
+    Localization& l = Localization::Get();
+    l.Load(content.Root() + "/strings");
+    ASSERT_EQ(l.Locales().size(), 3u);
+    EXPECT_EQ(l.Selected(), "id") << "the first listed is the default";
+    ASSERT_NE(l.FindLocale("jv"), nullptr);
+    EXPECT_EQ(l.FindLocale("jv")->name, "Basa Jawa");
+    EXPECT_EQ(l.FindLocale("jv")->thousands, '\'');
+    EXPECT_EQ(l.FindLocale("jv")->decimal, ',') << "separators not given are the default ones";
+
+    EXPECT_TRUE(l.Select("jv"));
+    EXPECT_EQ(l.Lookup("UI", "close"), "Tutupen");
+    EXPECT_EQ(l.Lookup("UI", "only_id"), "Hanya") << "a missing text falls back in the listed order";
+    EXPECT_EQ(l.Lookup("UI", "only_en"), "English only");
+
+    content.Write("strings/locales.json", R"([
+        {"code": "id", "name": "Bahasa Indonesia", "thousands": ".."},
+        {"code": "id", "name": ""},
+        {"code": "en/x", "name": "English", "flag": 1}
+    ])");
+    try {
+        l.Load(content.Root() + "/strings");
+        FAIL() << "a malformed list must be reported";
+    } catch (const engine::ContentError& e) {
+        const std::vector<std::string> expected = {
+            "content/strings/locales.json: /0/thousands: expected one character",
+            "content/strings/locales.json: /1/name: expected the language's name in itself",
+            "content/strings/locales.json: /1/code: \"id\" is listed twice",
+            "content/strings/locales.json: /2/flag: unknown field (a locale has code, name, thousands, "
+            "decimal)",
+            "content/strings/locales.json: /2/code: expected the name of a folder in strings/",
+        };
+        EXPECT_EQ(std::vector<std::string>(e.Mistakes().begin(), e.Mistakes().begin() + 5), expected);
+    }
+    EXPECT_NE(l.FindLocale("jv"), nullptr) << "a failed load keeps the locales it had";
+    l.Reset();
+    EXPECT_EQ(l.Locales().size(), 2u);
+}
+
 TEST_F(Strings, ContentFieldsListKeysMissingInEitherLanguage) {
     const auto& asset = engine::Assets::Get().Add("text-test/keeper", engine::Json::parse(R"({
         "type": "TextTestProfile",

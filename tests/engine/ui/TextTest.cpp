@@ -5,11 +5,13 @@
 #include <utf8cpp/utf8.h>
 
 #include "UiScene.h"
+#include "engine/core/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 
 namespace {
@@ -112,6 +114,17 @@ TEST_F(TextTest, ALocalizedLabelFollowsTheSelectedLanguage) {
     strings.Select("en");
     EXPECT_EQ(label.text, "Close");
     strings.Reset();
+}
+
+TEST_F(TextTest, AnIconClearedToNoNameShowsNothingAndOnlyAnUnknownNameIsAFault) {
+    scene.Load(
+        uitest::Canvas(R"([{"name": "Icon", "components": {"UiRect": {}, "UiIcon": {"icon": "coin"}}}])"));
+    auto& icon = scene.Get<engine::ui::UiIcon>("Canvas/Icon");
+    icon.SetIcon("");
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+    icon.SetIcon("no-such-icon");
+    EXPECT_EQ(engine::log::FaultCount(), 1);
+    engine::log::ResetFaultCount();
 }
 
 TEST(TextCount, CountsAndCutsByCodepointNotByte) {

@@ -182,6 +182,20 @@ TEST_F(PanelsTest, ASingleRewardCardShowsItsCountOnlyForMoreThanOne) {
     EXPECT_EQ(money->GetUiItemCard()->GetItemData(), nullptr);
 }
 
+TEST_F(PanelsTest, EscapeOverRewardCardsDismissesTheNewestBeforeTheSettingsOpen) {
+    panels->panelPopUpSingleReward = engine::Ref<PopUp_RewardCard>(&Card("Single", shapes));
+    PopUp_RewardCard* older = panels->OpenPopUpReward(Currency{CURRENCY_TYPE::TR, 100});
+    PopUp_RewardCard* newer = panels->OpenPopUpReward(Currency{CURRENCY_TYPE::DIAMOND, 2});
+
+    EXPECT_EQ(panels->OpenPanelSetting(), nullptr);
+    EXPECT_TRUE(newer->IsDismissed());
+    EXPECT_FALSE(older->IsDismissed());
+    panels->OpenPanelSetting();
+    EXPECT_TRUE(older->IsDismissed());
+    Frames(2);
+    EXPECT_FALSE(panels->DismissRewardCard());
+}
+
 TEST_F(PanelsTest, TheCountdownFillsItsBarAndWritesTheTimeLeft) {
     engine::SceneObject& grave = world.CreateObject("Grave");
     auto& timer = grave.AddComponent<CountdownTimer>();

@@ -148,13 +148,16 @@ TEST_F(GravesTest, ADraggedClumpGoesInOverTheHoleAndBackWhereItWasTakenAnywhereE
     EXPECT_EQ(clump.Position(), taken);
     EXPECT_EQ(dig.ClumpCount(), 6);
 
-    const float shortfall = dig.buryObject_->Shortfall();
+    auto& mound = *dig.buryObject_.Get();
+    for (const engine::Vec3& vertex : mound.meshRenderer->EditMesh().positions)
+        ASSERT_FLOAT_EQ(vertex.y, mound.flattenHeight) << "the mound starts flat";
+    const float shortfall = mound.Shortfall();
     ASSERT_TRUE(drag.PressAlongRay(above, {0, -1, 0}));
     const engine::Vec3 hole = dig.Object().Position();
     drag.HoldAlongRay(hole + engine::Vec3(0, 3, 0), {0, -1, 0});
     drag.Release();
     EXPECT_EQ(dig.ClumpCount(), 5);
-    EXPECT_NEAR(shortfall - dig.buryObject_->Shortfall(), 0.05f, 1e-4f);
+    EXPECT_NEAR(shortfall - mound.Shortfall(), mound.raiseStep, 1e-4f);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
@@ -16,6 +15,7 @@
 #include "foundation/core/economy/ItemClass.h"
 #include "foundation/core/economy/PlayerInventory.h"
 #include "foundation/data/ItemData.h"
+#include "foundation/ui/ShippedLook.h"
 #include "graveyard/graves/DigObject.h"
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/graves/SkinDataEquipped.h"
@@ -28,16 +28,8 @@ protected:
     static constexpr float kDt = 0.05f;
 
     GravesTest() {
-        engine::LoadContext palette("content/palette.json");
-        engine::SetPalette(engine::ReadContentJson(root + "/palette.json"), palette);
-        engine::Assets& assets = engine::Assets::Get();
-        assets.Clear();
-        assets.SetFolderType("models", "Model");
-        assets.SetFolderType("animation/clips", "AnimationClip");
-        assets.SetFolderType("animation/controllers", "AnimatorController");
-        assets.SetFolderType("ui", "Theme");
-        assets.SetFolderType("sounds", "SoundRecipe");
-        assets.LoadAll(root, {"data", "models", "sounds", "animation", "ui"});
+        engine::Assets::Get().Clear();
+        foundationtest::LoadShippedContent({"data", "models", "sounds", "animation", "ui"});
         engine::text::Localization::Get().Load(root + "/strings");
         engine::physics::PhysicsWorld::Of(world);
         auto& registry = world.CreateObject("Registry").AddComponent<TamrokCode::KuburanManager>();

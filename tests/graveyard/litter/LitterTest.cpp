@@ -11,9 +11,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/ui/ShippedLook.h"
 #include "graveyard/litter/InteractableRubbish.h"
 #include "graveyard/litter/RubbishManager.h"
 #include "graveyard/litter/RubbishSpawner.h"
@@ -29,15 +29,8 @@ protected:
     static constexpr float kDt = 0.05f;
 
     LitterTest() {
-        engine::LoadContext palette("content/palette.json");
-        engine::SetPalette(engine::ReadContentJson(root + "/palette.json"), palette);
-        engine::Assets& assets = engine::Assets::Get();
-        assets.Clear();
-        assets.SetFolderType("models", "Model");
-        assets.SetFolderType("animation/clips", "AnimationClip");
-        assets.SetFolderType("animation/controllers", "AnimatorController");
-        assets.SetFolderType("sounds", "SoundRecipe");
-        assets.LoadAll(root, {"models", "sounds", "animation"});
+        engine::Assets::Get().Clear();
+        foundationtest::LoadShippedContent({"models", "sounds", "animation"});
         engine::physics::PhysicsWorld::Of(world);
         manager = &world.CreateObject("Litter").AddComponent<RubbishManager>();
         for (const char* kind : {"leaves", "bottle"})

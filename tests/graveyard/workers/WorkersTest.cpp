@@ -125,6 +125,18 @@ TEST_F(WorkersTest, AHiredWorkerStartsAtItsPlotsFirstPatrolPointAndTakesNoSlot) 
     EXPECT_FALSE(roster->IsWorkerOwned(Item("worker_penggali_1")));
 }
 
+TEST_F(WorkersTest, ADismissedWorkerLeavesTheGroundsAndStaysOnTheRosterUndeployed) {
+    AIWorker& sweeper = Hire("worker_penyapu_1");
+    roster->RemoveWorker(engine::Ref<AIWorker>(&sweeper));
+    Frames(1);
+    EXPECT_EQ(LiveWorkers(), 0);
+    ASSERT_EQ(roster->workerOwned.size(), 1u);
+    EXPECT_FALSE(roster->workerOwned.front().isActive);
+    EXPECT_EQ(roster->workerOwned.front().assignedLahanIndex, -1);
+    EXPECT_TRUE(roster->activeWorker.empty());
+    EXPECT_TRUE(roster->IsWorkerOwned(Item("worker_penyapu_1")));
+}
+
 TEST_F(WorkersTest, ALoadSkipsOnlyTheUnknownWorkersAndTakesTheEarlierOnesDown) {
     Hire("worker_penyapu_1");
     const std::vector<WorkerStatus> saved = {

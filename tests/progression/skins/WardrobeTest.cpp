@@ -285,14 +285,16 @@ TEST_F(WardrobeTest, AnOutfitWhoseModelCannotBeMadeLeavesHimDressedAndTheLoadWho
 
 TEST_F(WardrobeTest, TheWardrobePutsOnTheLastOutfitTriedOnlyWhenItCloses) {
     for (const ItemData_Skin* skin : {everyday, digger, parade}) wardrobe->AddItem(*skin, 1);
-    lids->SetEyelidValue(0.5f, 0.8f);
+    worn->SetEyelid(0.5f, 0.8f);
+    // Opened in the middle of a blink.
+    lids->SetEyelidValue(0.1f, 0.16f);
 
     Panel_ChangeSkin* panel = panels->OpenPanelEquipSkin();
     Frames(1);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(faceCamera->ActiveSelf());
     EXPECT_TRUE(wardrobe->previewParent->ActiveSelf());
-    EXPECT_FLOAT_EQ(panel->upperEyelidSlider->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(panel->upperEyelidSlider->Value(), 0.5f) << "his lids as set, not as the blink has them";
     EXPECT_FLOAT_EQ(panel->underEyelidSlider->Value(), 0.8f);
     EXPECT_EQ(Marked(*panel), std::vector<std::string>{"everyday"});
     panel->ClosePanel();

@@ -153,7 +153,7 @@ TEST_F(QuestPanelsTest, TheListShowsCompletedQuestsFirstAHiddenOneOnlyUntilClaim
     EXPECT_EQ(Listed(again), std::vector<std::string>{"a"});
 }
 
-TEST_F(QuestPanelsTest, TheTaskFollowsTheFirstOpenMainQuestAndSaysSoWhenNoneIsLeft) {
+TEST_F(QuestPanelsTest, TheTaskIsTheFirstOpenMainQuestThenASideQuestAndHiddenWhenNoneIsLeft) {
     const QuestDataSO& side = Define("side", R"(, "questType": "SIDE_QUEST")");
     const QuestDataSO& main = Define("main");
     Start({&side, &main});
@@ -166,13 +166,19 @@ TEST_F(QuestPanelsTest, TheTaskFollowsTheFirstOpenMainQuestAndSaysSoWhenNoneIsLe
     Load(nullptr);
     Frames(25);
     ASSERT_NE(tracker.currentQuestStatus, nullptr);
-    EXPECT_EQ(tracker.currentQuestStatus->questID, "main");
+    EXPECT_EQ(tracker.currentQuestStatus->questID, "main") << "a main quest leads, even one listed later";
     EXPECT_EQ(row.textQuestName->Text(), "main");
 
     QuestClass::CompleteQuest(&main);
     Frames(8);
+    ASSERT_NE(tracker.currentQuestStatus, nullptr);
+    EXPECT_EQ(tracker.currentQuestStatus->questID, "side") << "with no main quest the side quest shows";
+    EXPECT_TRUE(row.Object().ActiveSelf());
+
+    QuestClass::CompleteQuest(&side);
+    Frames(8);
     EXPECT_EQ(tracker.currentQuestStatus, nullptr);
-    EXPECT_EQ(row.textQuestName->Text(), "---");
+    EXPECT_FALSE(row.Object().ActiveSelf()) << "no bare row is left on screen";
     EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Quest Kosong!");
 }
 

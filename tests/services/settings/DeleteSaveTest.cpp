@@ -99,6 +99,20 @@ TEST_P(DeleteSaveTest, TwoYesesDeleteEveryCopyAndCloseTheGameEvenWithThePanelClo
     EXPECT_EQ(prefs->Has("locale"), !c.deleted) << "nothing written meanwhile outlives the deletion";
 }
 
+// Saves still on their way to the account when the deletion begins: the one waiting behind a commit must
+// not put the deleted game back.
+TEST_F(DeleteSaveTest, SavesQueuedForTheAccountDoNotOutliveItsDeletion) {
+    SignIn();
+    Settle();
+    TRSave::SaveAllByButton();
+    Step(kDt);
+    TRSave::SaveAllByButton();
+    Step(kDt);
+    SaveDataDeletion::Instance().DeleteAll();
+    Step(1);
+    EXPECT_EQ(CloudSize(), 0u) << "the account's copy came back";
+}
+
 // The deletion asks for the account's copy first: the open and the delete both fail it.
 INSTANTIATE_TEST_SUITE_P(
     Deletions, DeleteSaveTest,

@@ -9,6 +9,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/UiLabel.h"
+#include "foundation/core/NumberFormatter.h"
 #include "foundation/ui/PanelsManager.h"
 #include "services/save/SaveFixture.h"
 #include "services/settings/Panel_Setting.h"
@@ -224,6 +227,59 @@ TEST_F(SettingsTest, ACustomSliderMovedUnderAPresetIsKeptAcrossARestart) {
         panel->ClosePanel();
         Step(0.5f);
     }
+}
+
+TEST_F(SettingsTest, ALanguageAddedInContentIsOfferedChosenAndKeptAcrossARestart) {
+    // The shipped tables beside a third language that has only the panel's title.
+    const fs::path strings = folder / "strings";
+    fs::copy(root + "/strings", strings, fs::copy_options::recursive);
+    fs::create_directories(strings / "jv");
+    WriteFile(strings / "jv" / "UI.json", R"({"setting.title": "Tatanan"})");
+    WriteFile(strings / "locales.json", R"([{"code": "id", "name": "Bahasa Indonesia"},
+        {"code": "en", "name": "English", "thousands": ",", "decimal": "."},
+        {"code": "jv", "name": "Basa Jawa", "thousands": " "}])");
+    engine::text::Localization& texts = engine::text::Localization::Get();
+    texts.Load(strings.string());
+    Settle();
+
+    Panel_Setting* panel = PanelsManager::Instance().OpenPanelSetting();
+    ASSERT_NE(panel, nullptr);
+    Step(0.1f);
+    engine::SceneObject* choice = panel->Object().Find("Card/Body/Game/Language/Choice");
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::string> offered;
+    for (const char* code : {"id", "en", "jv"})
+        if (engine::SceneObject* row = choice->Find(code))
+            offered.push_back(row->GetComponentInChildren<engine::ui::UiLabel>()->Text());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Bahasa Indonesia", "English", "Basa Jawa"}));
+    EXPECT_EQ(panel->toggleLanguageEng.Get(), choice->Find("en")->GetComponent<engine::ui::UiToggle>())
+        << "the two named toggles are those of their languages";
+    EXPECT_TRUE(panel->toggleLanguageIndo->IsOn());
+
+    choice->Find("jv")->GetComponent<engine::ui::UiToggle>()->SetIsOn(true);
+    EXPECT_EQ(settings->localeSelected, "jv");
+    EXPECT_EQ(texts.Selected(), "jv");
+    EXPECT_EQ(texts.Lookup("UI", "setting.title"), "Tatanan");
+    EXPECT_EQ(texts.Lookup("UI", "close"), *texts.Find("id", "UI", "close"))
+        << "missing texts read as Indonesian";
+    EXPECT_EQ(NumberFormatter::FormatNumber(123456), "123 456");
+    panel->ClosePanel();
+    Step(0.5f);
+
+    Restart();
+    EXPECT_EQ(settings->localeSelected, "jv");
+    EXPECT_EQ(texts.Selected(), "jv");
+    panel = PanelsManager::Instance().OpenPanelSetting();
+    ASSERT_NE(panel, nullptr);
+    Step(0.1f);
+    EXPECT_TRUE(panel->Object()
+                    .Find("Card/Body/Game/Language/Choice/jv")
+                    ->GetComponent<engine::ui::UiToggle>()
+                    ->IsOn());
+    EXPECT_FALSE(panel->toggleLanguageIndo->IsOn());
+    panel->ClosePanel();
+    Step(0.5f);
+    texts.Load(root + "/strings");
 }
 
 TEST_F(SettingsTest, ANewerManagerTakesOverAndTheEarlierOneIsDestroyed) {

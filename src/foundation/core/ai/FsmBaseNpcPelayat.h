@@ -8,19 +8,20 @@
 
 namespace TamrokCode {
 
-/// One state of a character that runs its own state machine; T is the owner.
+/// One state of a character that runs its own state machine; T is the owner. A state overrides the
+/// operations it acts on; the others do nothing.
 template <typename T>
 class FsmBaseNpcPelayat {
 public:
     virtual ~FsmBaseNpcPelayat() = default;
-    virtual void EnterState(T& owner) = 0;
+    virtual void EnterState(T&) {}
     /// Once per frame while current.
-    virtual void Update(T& owner) = 0;
+    virtual void Update(T&) {}
     /// Once per physics step while current.
-    virtual void FixUpdate(T& owner) = 0;
+    virtual void FixUpdate(T&) {}
     /// A trigger contact of the owner while current (not forwarded for owners whose rules say so).
-    virtual void OnTriggerEnter(T& owner, const engine::Contact& other) = 0;
-    virtual void ExitState(T& owner) = 0;
+    virtual void OnTriggerEnter(T&, const engine::Contact&) {}
+    virtual void ExitState(T&) {}
 };
 
 /// The owner side: the current state, switched by TransitionToState, receives the owner's frames,

@@ -18,6 +18,17 @@ void NpcAnimation::Describe(engine::Schema<NpcAnimation>& schema) {
         .Operation("AnimationEmptyLayer1", &Self::AnimationEmptyLayer1);
 }
 
+void NpcGestureAnimation::Describe(engine::Schema<NpcGestureAnimation>& schema) {
+    using Self = NpcGestureAnimation;
+    schema.Base<NpcAnimation>()
+        .Operation("AnimationKenaPukul", &Self::AnimationKenaPukul)
+        .Operation("AnimationMelayat1", &Self::AnimationMelayat1)
+        .Operation("AnimationMelayat2", &Self::AnimationMelayat2)
+        .Operation("AnimationMelayat3", &Self::AnimationMelayat3)
+        .Operation("AnimationMelayatTaburBunga", &Self::AnimationMelayatTaburBunga)
+        .Operation("AnimationMelayatNaruhBunga", &Self::AnimationMelayatNaruhBunga);
+}
+
 void NpcAnimation::CallAnimation(const std::string& nameAnimation, int layer) {
     if (engine::animation::Animator* playing = animator.Get())
         playing->CrossFade(nameAnimation, kCrossFadeSeconds, layer);

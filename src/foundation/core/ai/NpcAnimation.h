@@ -29,4 +29,17 @@ public:
     engine::Ref<engine::animation::Animator> animator;
 };
 
+/// The gestures that ghosts, thieves and couple mourners share, each cross-fading on layer 1: flinching
+/// at a hit, the three mourning poses, strewing and laying a flower.
+class NpcGestureAnimation : public NpcAnimation {
+public:
+    static void Describe(engine::Schema<NpcGestureAnimation>& schema);
+    void AnimationKenaPukul() { CallAnimation("Kena Pukul", 1); }
+    void AnimationMelayat1() { CallAnimation("Melayat 1", 1); }
+    void AnimationMelayat2() { CallAnimation("Melayat 2", 1); }
+    void AnimationMelayat3() { CallAnimation("Melayat 3", 1); }
+    void AnimationMelayatTaburBunga() { CallAnimation("Melayat Tabur Bunga", 1); }
+    void AnimationMelayatNaruhBunga() { CallAnimation("Melayat Naruh Bunga", 1); }
+};
+
 }  // namespace TamrokCode

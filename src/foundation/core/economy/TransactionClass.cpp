@@ -6,6 +6,7 @@
 #include "foundation/core/economy/PlayerInventory.h"
 #include "foundation/core/economy/RewardClass.h"
 #include "foundation/core/feedback/NotificationManager.h"
+#include "foundation/core/feedback/VFXManager.h"
 #include "foundation/data/ShopItemDataSO.h"
 
 namespace TamrokCode {
@@ -67,6 +68,7 @@ bool TransactionClass::SellItem(const ItemData* item, bool isTakeOutFromPlayerIn
     money.currencyReward = {item->sellingPrice.currencyType,
                             ClampedProduct(item->sellingPrice.amount, amount)};
     RewardClass::GetReward(money, true);
+    if (isTakeOutFromPlayerInventory) TRVFX::ShowVFXBurst(money.currencyReward, nullptr, 0);
     OnItemSold.Raise(item, amount);
     return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/text/Localization.h"
+#include "foundation/core/LocalizedText.h"
 #include "foundation/core/TransformClass.h"
 
 namespace TamrokCode {
@@ -17,9 +19,13 @@ void UINotificationItem::Describe(engine::Schema<UINotificationItem>& schema) {
 }
 
 void UINotificationItem::Set(const std::string& text, std::function<void(NOTIF_TYPE)> closed) {
-    message = text;
+    message = InSelectedLanguage(text);
     onClosed = std::move(closed);
     if (engine::ui::UiLabel* label = textMessage.Get()) label->SetText(message);
+    localeChanged = engine::text::Localization::Get().LocaleChanged.Subscribe([this](const std::string&) {
+        message = InSelectedLanguage(message);
+        if (engine::ui::UiLabel* label = textMessage.Get()) label->SetText(message);
+    });
     OnMessage.Raise(message);
     if (displaySeconds > 0) closing = After(displaySeconds, [this] { Close(); });
 }

@@ -29,8 +29,8 @@ class UINotificationItem : public engine::Component {
 public:
     static void Describe(engine::Schema<UINotificationItem>& schema);
 
-    /// Writes `message` into `textMessage`, raises OnMessage with it and keeps `onClosed`, which Close
-    /// calls once with this item's kind.
+    /// Writes `message` (in the selected language, should it be another's entry) into `textMessage`, raises
+    /// OnMessage with it and keeps `onClosed`, which Close calls once with this item's kind.
     void Set(const std::string& message, std::function<void(NOTIF_TYPE)> onClosed);
     /// Reports the close once, then destroys the item's object.
     void Close();
@@ -46,6 +46,8 @@ private:
     std::string message;
     std::function<void(NOTIF_TYPE)> onClosed;
     engine::Task closing;
+    /// A language change while shown retranslates the message.
+    engine::Subscription localeChanged;
 };
 
 /// Queues and shows the on-screen notifications: of each kind, one at a time.

@@ -23,6 +23,7 @@
 #include "player/Player_Skin.h"
 #include "player/PlayingDeviceSelector.h"
 #include "player/ThirdPersonController.h"
+#include "services/settings/SettingManager.h"
 
 namespace TamrokCode::Player {
 
@@ -118,6 +119,9 @@ void PlayerManager::OnStart() {
         [this](DialogueTreeController&) { DialogueStarted(); });
     modes_ += DialogueTreeController::OnAnyDialogueFinished.Subscribe(
         [this](DialogueTreeController&, bool) { DialogueFinished(); });
+    // The look speed set now; later changes come through the settings' event.
+    if (const SettingManager* settings = SettingManager::TryGetInstance())
+        SetCameraLook(settings->cameraSensitifitySet);
 }
 
 void PlayerManager::FollowInputMode(bool freeCursor) {

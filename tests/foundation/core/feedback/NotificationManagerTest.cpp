@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Localization.h"
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/feedback/SymbolManager.h"
@@ -87,3 +88,19 @@ TEST_F(NotificationManagerTest, TheTwoHighestRaritiesShareTheirTextAndOthersRead
 }
 
 }  // namespace
+
+TEST_F(NotificationManagerTest, AToastShownOrWaitingWhenTheLanguageChangesTurnsToTheNewOne) {
+    auto& texts = engine::text::Localization::Get();
+    texts.SetTable("id", "UI", {{"full", "Tas penuh!"}, {"saved", "Tersimpan"}});
+    texts.SetTable("en", "UI", {{"full", "Inventory Full!"}, {"saved", "Saved"}});
+    texts.Select("id");
+    TRNotification::ShowNotification("Tas penuh!", NOTIF_TYPE::BASIC);
+    TRNotification::ShowNotification("Tersimpan", NOTIF_TYPE::BASIC);
+    TRNotification::ShowNotification("no entry", NOTIF_TYPE::ERROR);
+
+    texts.Select("en");
+    EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Inventory Full!");
+    EXPECT_EQ(Shown(NOTIF_TYPE::ERROR), "no entry");
+    CloseShown(NOTIF_TYPE::BASIC);
+    EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Saved");
+}

@@ -14,6 +14,7 @@
 #include "player/CharacterInputs.h"
 #include "player/PlayerTypes.h"
 #include "player/ThirdPersonController.h"
+#include "services/settings/SettingManager.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ TEST_F(PlayerManagerTest, ModesAndScriptedControlSwitchTheLegsAndMouseLookAndFor
     EXPECT_FLOAT_EQ(legs.cameraLookSensitivity, 0.1f);
     keeperHub.SetCameraLook(0.6f);
     EXPECT_FLOAT_EQ(legs.cameraLookSensitivity, 1.2f);
+}
+
+TEST_F(PlayerManagerTest, AKeeperWhoArrivesLooksAtTheSpeedTheSettingsHoldAlready) {
+    auto& settings = world.CreateObject("Settings").AddComponent<TamrokCode::SettingManager>();
+    Frames(1);
+    settings.cameraSensitifitySet = 0.25f;
+    auto& keeper = world.CreateObject("Keeper");
+    auto& legs = keeper.AddComponent<TamrokCode::Player::ThirdPersonController>();
+    keeper.AddComponent<PlayerManager>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(legs.cameraLookSensitivity, 0.5f);
 }
 
 }  // namespace
