@@ -33,9 +33,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Game time the burials and visitors are given to gather before anything is measured: the crowd is
-/// at its usual size after two minutes.
-constexpr double kGatherSeconds = 180;
+/// Game time the burials and visitors are given to gather before anything is measured: after four
+/// minutes the hearses fill the plots' parking and the crowd is at its fullest.
+constexpr double kGatherSeconds = 240;
 /// Frames of each measured run.
 constexpr int kSimulatedFrames = 3600;
 constexpr int kDrawnFrames = 120;
@@ -222,19 +222,21 @@ void BM_FullCemeteryDraw(benchmark::State& state) {
     game.Frame();
     engine::render::Renderer& renderer = game.Game().Renderer().GetRenderer();
     double processorBefore = ProcessorSeconds();
+    int staticShadowRedraws = 0;
     FrameTimes times = TimeFrames(
         state, kDrawnFrames,
         [&] {
             game.Frame();
             glFinish();
         },
-        [] {});
+        [&] { staticShadowRedraws += renderer.Stats().staticShadowsDrawn; });
     state.counters["all_threads_ms"] = (ProcessorSeconds() - processorBefore) * 1000 / kDrawnFrames;
     if (const char* shot = getenv("FULL_CEMETERY_SHOT")) game.Shot(shot);
     times.Report(state);
     const engine::render::RenderStats& stats = renderer.Stats();
     state.counters["drawn"] = stats.itemsDrawn;
     state.counters["casters"] = stats.shadowCasters;
+    state.counters["static_shadow_redraws"] = staticShadowRedraws;
     state.counters["coarse"] = stats.coarseItems;
     state.counters["calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <future>
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundManager.h"
@@ -34,6 +36,11 @@ constexpr float kLongestFrame = 0.1f;
 }  // namespace
 
 void LoadContent(const std::string& root) {
+    LoadAssets(root);
+    text::Localization::Get().Load(root + "/strings");
+}
+
+void LoadAssets(const std::string& root) {
     Assets& assets = Assets::Get();
     assets.Clear();
     LoadContext palette("content/palette.json");
@@ -45,7 +52,6 @@ void LoadContent(const std::string& root) {
     assets.SetFolderType("animation/controllers", "AnimatorController");
     assets.SetFolderType("ui", "Theme");
     assets.LoadAll(root, {"data", "models", "sounds", "animation", "ui"});
-    text::Localization::Get().Load(root + "/strings");
 }
 
 Engine* Engine::Current() {
@@ -59,6 +65,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     contentDir_ = paths::ContentFolder().string();
     log::Open(dataDir_ + "/frangipani.log", options_.verbose);
     log::Info("frangipani {} starting; data in {}, content in {}", FRANGIPANI_VERSION, dataDir_, contentDir_);
+    // The assets load while the window, the devices and the services open: the two take about as long.
+    std::future<void> assets = std::async(std::launch::async, [root = contentDir_] { LoadAssets(root); });
 
     render::WindowDesc desc;
     desc.size = options_.size;
@@ -85,7 +93,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ads_ = std::make_unique<online::HouseAdService>(servicesFile, paths::DataFolder());
     online::AdService::SetCurrent(ads_.get());
 
-    LoadContent(contentDir_);
+    assets.get();
+    text::Localization::Get().Load(contentDir_ + "/strings");
     world_ = std::make_unique<World>(options_.seed);
     physics_ = std::make_unique<physics::PhysicsWorld>(*world_);
     world_->systems.physicsStep = [this](float dt) { physics_->Step(dt); };
@@ -95,8 +104,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<ui::UiSystem>(*input_, window_.get());
     world_->systems.draw = [this] {
         if (drawing_) {
-            renderer_->Draw();
-            ui_->Draw();
+            DrawFrame();
         } else {
             renderer_->UpdateCamera();
             ui_->Prepare();
@@ -198,9 +206,17 @@ int Engine::Run() {
     return 0;
 }
 
+void Engine::DrawFrame() {
+    // The interface is laid out first, with this frame's camera (for elements that follow the world),
+    // so that the scene is left out when the interface will paint over all of it.
+    renderer_->UpdateCamera();
+    ui_->Prepare();
+    if (!ui_->CoversScreen()) renderer_->Draw();
+    ui_->Paint();
+}
+
 void Engine::SaveScreenshot(const std::string& path) {
-    renderer_->Draw();
-    ui_->Draw();
+    DrawFrame();
     window_->ReadPixels().SavePng(path);
 }
 

@@ -66,6 +66,9 @@ struct EngineOptions {
 /// Loads what every world shares from the content folder: the palette, data assets, models, sounds,
 /// animation, the theme and the string tables. The Engine calls it; tools without a window may too.
 void LoadContent(const std::string& root);
+/// LoadContent less the string tables: touches no window, device or event, so it may run on a thread
+/// of its own while nothing else uses the assets.
+void LoadAssets(const std::string& root);
 
 class Engine {
 public:
@@ -119,6 +122,8 @@ public:
 
 private:
     void ApplyInputRequests();
+    /// The scene, unless the interface covers it whole, and the interface over it.
+    void DrawFrame();
 
     EngineOptions options_;
     std::string dataDir_;

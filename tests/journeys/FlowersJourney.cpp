@@ -32,6 +32,8 @@ constexpr const char* kPicker = "Feedback/Panels/InventoryFiltered";
 constexpr const char* kGraves[] = {"Plot1/Grave1", "Plot1/Grave2"};
 constexpr int kSavedMoney = 20000;
 constexpr int kActive = 4;
+/// Seconds the keeper waits at the stall for a mourner who wants a flower.
+constexpr double kBuyerWait = 300;
 
 /// A keeper some days in: the tutorial done, three graves of the first plot bought, two of them covered
 /// with time to spare, and nothing in the bag or on the shelves.
@@ -183,8 +185,6 @@ TEST_F(Journey, Flowers) {
     pilot->Wait(3);
     ASSERT_EQ(keeper.Money(), kSavedMoney);
     for (const char* grave : kGraves) ASSERT_EQ(GraveState(*pilot, grave), "ACTIVE_FILLED");
-    // Every mourner who comes wants a flower, so the stall's line does not wait on chance.
-    pilot->Set("PelayatManager.isForceBuyFlower", true);
 
     int picked = 0;
     for (const char* bush : kBushes) picked += keeper.PickBush(bush);
@@ -200,8 +200,9 @@ TEST_F(Journey, Flowers) {
     for (const auto& [flower, count] : stocked) EXPECT_GT(count, 0) << flower;
     Stage("stocked");
 
-    // The first customer steps up and asks for a flower.
-    pilot->Until([&] { return keeper.Front() != nullptr; }, 120, "a customer at the stall");
+    // The first customer steps up and asks for a flower. Only some mourners want one, and the few who
+    // may be about at once come every quarter of a minute or so: a buyer can be some minutes coming.
+    pilot->Until([&] { return keeper.Front() != nullptr; }, kBuyerWait, "a customer at the stall");
     pilot->Wait(1);
     Stage("line");
     TamrokCode::AIPelayat* buyer = keeper.Front();
@@ -264,11 +265,12 @@ TEST_F(Journey, Flowers) {
     EXPECT_EQ(keeper.Money() - money, tip) << "base " << base << ", grave " << grave.GetLahatPrice().amount;
     EXPECT_FALSE(watched->currentPointLahat) << "her visit point is given back";
 
-    // The next customer is turned away: she goes home and the stall has no one to serve.
-    keeper.OpenStall();
-    pilot->Until([&] { return keeper.Front() != nullptr && keeper.Front() != watched.Get(); }, 120,
+    // The next customer is turned away: she goes home and the stall has no one to serve. Open panels do
+    // not outlast a wait of minutes (a quest done closes every one): she opens the stall once the
+    // customer is there.
+    pilot->Until([&] { return keeper.Front() != nullptr && keeper.Front() != watched.Get(); }, kBuyerWait,
                  "the next customer");
-    pilot->Wait(1);
+    keeper.OpenStall();
     engine::Ref<TamrokCode::AIPelayat> rejected(keeper.Front());
     pilot->Click(std::string(kStall) + "/Card/Body/Side/Order/Reject");
     pilot->Wait(0.3);

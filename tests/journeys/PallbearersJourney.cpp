@@ -345,6 +345,17 @@ TEST_F(Journey, Pallbearers) {
     Stage("thrown");
     pilot->Walk(landed, "the coffin", 1.8f);
     pilot->Look(landed, 1.0f);
+    // Landed beside the grave, the grave can be nearer the eye than the coffin: she steps round it
+    // until the view finds the coffin.
+    const std::string coffin = k.Hands().thrownObj.Get()->Object().Path();
+    for (int side = 0; side < 8 && Target() != coffin; side += 2) {
+        const float angle = glm::radians(45.0f * static_cast<float>(side) + 22.5f);
+        pilot->Walk(landed + engine::Vec3(std::sin(angle) * 1.6f, 0, std::cos(angle) * 1.6f),
+                    "round the coffin", 0.3f);
+        pilot->Look(landed, 1.0f);
+        pilot->Wait(0.1);
+    }
+    ASSERT_EQ(Target(), coffin);
     pilot->Press("E");
     pilot->Wait(0.5);
     ASSERT_TRUE(k.Holding());

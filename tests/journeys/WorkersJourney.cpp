@@ -18,12 +18,15 @@
 #include "graveyard/graves/Interactable_Lahat.h"
 #include "graveyard/hearse/Panel_PenerimaanTamu.h"
 #include "graveyard/litter/InteractableRubbish.h"
+#include "graveyard/litter/RubbishManager.h"
+#include "graveyard/litter/RubbishSpawner.h"
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/LahanChunk.h"
 #include "graveyard/registry/MoveToTarget_AIState.h"
 #include "graveyard/workers/AIWorker.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedGame.h"
+#include "player/Player_Interaction.h"
 
 namespace journeys {
 namespace {
@@ -217,30 +220,98 @@ TEST_F(Journey, Workers) {
     pilot->Until([&] { return keeper.State(digging) == "DIGGED_EMPTY"; }, 30, "the digger's grave dug");
 
     // Litter comes by itself, about every half minute into one of the grounds' ten parts, and one piece
-    // in five or so falls within the sweeper's reach: ten minutes can pass without one. While the
-    // grounds are still clean enough (litter stops once thirty pieces lie about), the keeper waits in
-    // the aisle for her to set off for a piece. The first she goes over to watch being swept;
+    // in five or so falls within the sweeper's reach: ten minutes can pass without one. The keeper
+    // waits in the aisle for her to set off for a piece; when litter stops because thirty pieces lie
+    // about, she sweeps a few of those herself to make room. The first she goes over to watch being swept;
     // for the next ones she races the sweeper and sweeps the piece herself. A race lost (the sweeper got
     // there first) is followed by the next.
-    pilot->Walk(aisle + engine::Vec3(0, 0, 0.8f), "the aisle", 0.8f);
+    const engine::Vec3 waitingSpot = aisle + engine::Vec3(0, 0, 0.8f);
+    pilot->Walk(waitingSpot, "the aisle", 0.8f);
     auto litterFor = [&](auto&& wanted) -> TamrokCode::InteractableRubbish* {
         AIWorker* sweeper = keeper.Worker(kSweeper);
         engine::SceneObject* task = sweeper ? sweeper->taskTarget.Get() : nullptr;
         auto* litter = task ? task->GetComponent<TamrokCode::InteractableRubbish>() : nullptr;
         return litter && wanted(*litter) ? litter : nullptr;
     };
+    // Pieces of one kind from one spot share a name, so the keeper aims by the piece itself.
+    auto aimedAt = [&](const engine::Ref<TamrokCode::InteractableRubbish>& piece) {
+        auto* eyes = keeper.World().FindComponent<TamrokCode::Player::Player_Interaction>();
+        return piece && eyes && eyes->currenctInteractable.Get() == piece.Get();
+    };
+    auto lookAt = [&](const engine::Ref<TamrokCode::InteractableRubbish>& piece) {
+        pilot->Look(piece->Object().Position());
+        pilot->Wait(0.1);
+    };
+    // The keeper runs to a piece, steps round it until the view finds it (a grave beside the piece can
+    // be in the way) and starts sweeping it; false when it is gone or taken before she can.
+    auto sweepHerself = [&](engine::Ref<TamrokCode::InteractableRubbish>& piece) {
+        pilot->Hold("LeftShift");
+        pilot->Walk(piece->Object().Position(), "the litter", 1.4f);
+        pilot->Release("LeftShift");
+        if (!piece || piece->isCleaning) return false;
+        lookAt(piece);
+        for (int side = 0; side < 8 && piece && !piece->isCleaning && !aimedAt(piece); side += 2) {
+            const float angle = glm::radians(45.0f * static_cast<float>(side) + 22.5f);
+            const engine::Vec3 round(std::sin(angle) * 1.3f, 0, std::cos(angle) * 1.3f);
+            pilot->Walk(piece->Object().Position() + round, "round the litter", 0.3f);
+            if (!piece) return false;
+            lookAt(piece);
+        }
+        if (!piece || piece->isCleaning || !aimedAt(piece)) return false;
+        pilot->Press("E");
+        pilot->Wait(0.2);
+        return piece && piece->isCleaning;
+    };
+    // Once the grounds hold as much litter as they take, no more comes: the keeper sweeps the pieces
+    // nearest to her, none that the sweeper is after, and goes back to the aisle.
+    std::vector<engine::Ref<TamrokCode::InteractableRubbish>> tried;
+    auto makeRoom = [&] {
+        TamrokCode::RubbishManager* grounds = keeper.World().FindComponent<TamrokCode::RubbishManager>();
+        for (int swept = 0;
+             swept < 3 && grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive;
+             ++swept) {
+            const engine::Vec3 from = PositionOf("Player");
+            engine::Ref<TamrokCode::InteractableRubbish> nearest;
+            for (TamrokCode::InteractableRubbish* litter :
+                 keeper.World().FindComponents<TamrokCode::InteractableRubbish>())
+                if (!litter->isCleaning && !litter->IsCleaned() && litter->rubbishSpawner &&
+                    !litter->Object().Destroying() &&
+                    !litterFor([&](auto& taken) { return &taken == litter; }) &&
+                    std::find(tried.begin(), tried.end(),
+                              engine::Ref<TamrokCode::InteractableRubbish>(litter)) == tried.end() &&
+                    (!nearest ||
+                     Flat(litter->Object().Position(), from) < Flat(nearest->Object().Position(), from)))
+                    nearest = litter;
+            if (!nearest) break;
+            tried.push_back(nearest);
+            engine::log::Info("the grounds are full: the keeper sweeps {}", nearest->Object().Path());
+            if (sweepHerself(nearest))
+                pilot->Until([&] { return !nearest; }, 10, "the keeper's piece swept up");
+        }
+        pilot->Walk(waitingSpot, "the aisle", 0.8f);
+    };
     auto sweeperSetsOff = [&](float fartherThan) {
         engine::Ref<TamrokCode::InteractableRubbish> piece;
-        pilot->Until(
-            [&] {
-                piece = litterFor([&](auto& litter) {
-                    return keeper.WalkingTo(kSweeper, litter.Object()) && !litter.isCleaning &&
-                           Flat(litter.Object().Position(), PositionOf(kSweeper)) > fartherThan;
-                });
-                return piece.Get() != nullptr;
-            },
-            kLitterPatience, "the sweeper setting off for a piece of litter");
-        return piece;
+        TamrokCode::RubbishManager* grounds = keeper.World().FindComponent<TamrokCode::RubbishManager>();
+        auto full = [&] { return grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive; };
+        for (double waited = 0;;) {
+            pilot->Until(
+                [&] {
+                    waited += 1.0 / pilot->Options().fps;
+                    piece = litterFor([&](auto& litter) {
+                        return keeper.WalkingTo(kSweeper, litter.Object()) && !litter.isCleaning &&
+                               Flat(litter.Object().Position(), PositionOf(kSweeper)) > fartherThan;
+                    });
+                    return piece.Get() != nullptr || full();
+                },
+                std::max(0.0, kLitterPatience - waited), "the sweeper setting off for a piece of litter");
+            if (piece) return piece;
+            if (waited >= kLitterPatience)
+                throw ::pilot::PilotFailure(
+                    "the sweeper setting off for a piece of litter did not happen within " +
+                    std::to_string(static_cast<int>(kLitterPatience)) + " s");
+            makeRoom();
+        }
     };
     bool pictured = false;
     bool won = false;
@@ -264,30 +335,10 @@ TEST_F(Journey, Workers) {
             continue;
         }
         engine::Ref<TamrokCode::InteractableRubbish> piece = sweeperSetsOff(3.5f);
-        const std::string piecePath = piece->Object().Path();
         int cleaned = 0;
         engine::Subscription counting =
             piece->OnCleaned.Subscribe([&](TamrokCode::InteractableRubbish&) { ++cleaned; });
-        pilot->Hold("LeftShift");
-        pilot->Walk(piece->Object().Position(), "the litter", 1.4f);
-        pilot->Release("LeftShift");
-        if (!piece || piece->isCleaning) continue;
-        pilot->Look(piecePath);
-        pilot->Wait(0.1);
-        // Something nearer the eye (a grave beside the piece) can be in the way: she steps round the
-        // piece until the view finds it.
-        for (int side = 0; side < 8 && piece && !piece->isCleaning && Target() != piecePath; side += 2) {
-            const float angle = glm::radians(45.0f * static_cast<float>(side) + 22.5f);
-            const engine::Vec3 round(std::sin(angle) * 1.3f, 0, std::cos(angle) * 1.3f);
-            pilot->Walk(piece->Object().Position() + round, "round the litter", 0.3f);
-            if (!piece) break;
-            pilot->Look(piecePath);
-            pilot->Wait(0.1);
-        }
-        if (!piece || piece->isCleaning || Target() != piecePath) continue;
-        pilot->Press("E");
-        pilot->Wait(0.2);
-        if (!piece || !piece->isCleaning || keeper.WorkingOn(kSweeper, piece->Object())) continue;
+        if (!sweepHerself(piece) || keeper.WorkingOn(kSweeper, piece->Object())) continue;
         won = true;
         pilot->Until([&] { return cleaned > 0; }, 5, "the piece swept up");
         pilot->Until([&] { return !piece || keeper.Worker(kSweeper)->taskTarget.Get() != &piece->Object(); },

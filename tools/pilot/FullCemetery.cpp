@@ -13,7 +13,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The numbers the game saves a grave's state under.
-constexpr int kFlat = 1;
 constexpr int kDugEmpty = 2;
 constexpr int kActive = 4;
 // An active grave's whole time, in seconds.
@@ -28,7 +27,7 @@ Json Graves() {
                 graves.push_back(SavedGrave(index, FullCemetery::kGraveLevel, kActive,
                                             kActiveTime * static_cast<float>(3 - place) / 3));
             else
-                graves.push_back(SavedGrave(index, FullCemetery::kGraveLevel, place < 6 ? kDugEmpty : kFlat));
+                graves.push_back(SavedGrave(index, FullCemetery::kGraveLevel, kDugEmpty));
         }
     return graves;
 }

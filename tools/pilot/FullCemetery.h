@@ -20,8 +20,8 @@ struct FullCemetery {
     static constexpr int kDiamonds = 500;
 
     /// The whole save document. Of each plot's graves the first three are covered (their active time
-    /// staggered so that they flatten one after another), the next three dug and empty, the last two
-    /// flat.
+    /// staggered so that they flatten one after another) and the other five dug and empty, as the
+    /// diggers leave them: every pallbearer team has a burial to carry, and the hearses fill the parking.
     static nlohmann::ordered_json Document();
     /// Writes the document as the local save of the data folder `dataDir` (made when missing), where a
     /// game or a pilot started with that folder loads it.

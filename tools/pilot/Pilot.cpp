@@ -147,6 +147,7 @@ void Pilot::Start() {
 void Pilot::Frame() {
     engine_->Step(1.0f / static_cast<float>(options_.fps), false);
     CheckFaults();
+    frameRun.Raise();
 }
 
 void Pilot::Wait(double seconds) {

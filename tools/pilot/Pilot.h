@@ -65,6 +65,9 @@ public:
     void Wait(double seconds);
     /// Runs one frame.
     void Frame();
+    /// Raised after every frame the pilot runs, however it was asked for (a wait, a walk, a press): for
+    /// observers that must see each frame.
+    engine::Event<> frameRun;
     /// Runs frames until `condition` holds; PilotFailure after `seconds` of game time.
     void Until(const std::function<bool()>& condition, double seconds, const std::string& what);
 

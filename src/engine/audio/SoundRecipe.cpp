@@ -232,11 +232,29 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
 
 void SoundRecipe::OnLoaded() {
     static std::atomic<uint64_t> serials{0};
-    std::vector<float> sound = Synthesize(*this);
-    samples_.resize(sound.size());
-    for (size_t i = 0; i < sound.size(); ++i)
-        samples_[i] = static_cast<int16_t>(std::lround(std::clamp(sound[i], -1.0f, 1.0f) * 32767));
+    Validate(*this);
+    samples_.clear();
+    synthesised_ = false;
+    loaded_ = true;
     serial_ = ++serials;
+}
+
+const std::vector<int16_t>& SoundRecipe::Samples() const {
+    if (loaded_ && !synthesised_) {
+        std::vector<float> sound = Synthesize(*this);
+        samples_.resize(sound.size());
+        for (size_t i = 0; i < sound.size(); ++i)
+            samples_[i] = static_cast<int16_t>(std::lround(std::clamp(sound[i], -1.0f, 1.0f) * 32767));
+        synthesised_ = true;
+    }
+    return samples_;
+}
+
+float SoundRecipe::Length() const {
+    if (!loaded_) return 0;
+    const auto once = static_cast<size_t>(duration * static_cast<float>(kSampleRate));
+    const auto every = static_cast<size_t>(repeatEvery * static_cast<float>(kSampleRate));
+    return static_cast<float>(every * static_cast<size_t>(repeats - 1) + once) / kSampleRate;
 }
 
 }  // namespace engine::audio

@@ -1,6 +1,7 @@
 #pragma once
-// A sound recipe: a short sound synthesised once when content loads, from layers of oscillators with
-// pitch sweeps, envelopes, filters and vibrato. content/sounds/NAME.json is the asset "sounds/NAME".
+// A sound recipe: a short sound synthesised once, when it is first wanted, from layers of oscillators
+// with pitch sweeps, envelopes, filters and vibrato; its values are checked when content loads.
+// content/sounds/NAME.json is the asset "sounds/NAME".
 //
 //   {"duration": 0.12, "volume": 0.5,
 //    "layers": [{"wave": "sine", "frequency": 1400, "frequencyEnd": 700, "attack": 0.002, "decay": 0.05,
@@ -56,7 +57,8 @@ struct SoundLayer {
 class SoundRecipe : public DataAsset {
 public:
     static void Describe(Schema<SoundRecipe>& schema);
-    /// Synthesises the samples; throws EngineError naming the asset when a value is out of range.
+    /// Checks the values, throwing EngineError naming the asset when one is out of range, and drops any
+    /// samples made from earlier values.
     void OnLoaded() override;
 
     /// Seconds of one play of the layers.
@@ -72,15 +74,18 @@ public:
     /// Made to loop (an engine): no fades at the ends, which would dip at every turn.
     bool seamless = false;
 
-    /// Mono 16-bit samples at kSampleRate; empty before OnLoaded.
-    const std::vector<int16_t>& Samples() const { return samples_; }
+    /// Mono 16-bit samples at kSampleRate, synthesised at the first call after OnLoaded (a sound that is
+    /// never played costs nothing at load); empty before OnLoaded. Main thread only.
+    const std::vector<int16_t>& Samples() const;
     /// Seconds of the synthesised sound at pitch 1.
-    float Length() const { return static_cast<float>(samples_.size()) / kSampleRate; }
+    float Length() const;
     /// Distinct for every synthesis, so that a device can keep one buffer per recipe.
     uint64_t Serial() const { return serial_; }
 
 private:
-    std::vector<int16_t> samples_;
+    mutable std::vector<int16_t> samples_;
+    mutable bool synthesised_ = false;
+    bool loaded_ = false;
     uint64_t serial_ = 0;
 };
 

@@ -551,11 +551,19 @@ bool NavMesh::Raycast(Vec3 from, Vec3 to, int areaMask, NavRayHit& hit) const {
 }
 
 bool NavMesh::RandomPointInSphere(Vec3 origin, float radius, int areaMask, Random& random, Vec3& out) const {
-    Vec3 offset;
-    do {
-        offset = Vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
-    } while (glm::dot(offset, offset) > 1);
-    if (SamplePosition(origin + offset * radius, radius, areaMask, out)) return true;
+    for (int draw = 0; draw < kSphereDraws; ++draw) {
+        Vec3 offset;
+        do {
+            offset = Vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+        } while (glm::dot(offset, offset) > 1);
+        Vec3 point;
+        if (SamplePosition(origin + offset * radius, radius, areaMask, point) &&
+            glm::distance(point, origin) <= radius) {
+            out = point;
+            return true;
+        }
+    }
+    if (SamplePosition(origin, radius, areaMask, out)) return true;
     out = origin;
     return false;
 }

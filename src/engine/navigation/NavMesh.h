@@ -29,6 +29,8 @@ inline constexpr int kMaxAreaTypes = 16;
 inline constexpr Vec3 kPlaceReach{1.5f, 2.5f, 1.5f};
 /// Half extents of the box searched for the mesh nearest to a destination, metres.
 inline constexpr Vec3 kDestinationReach{8, 8, 8};
+/// Points a random point in a sphere draws before falling back to the mesh point nearest its centre.
+inline constexpr int kSphereDraws = 16;
 
 /// How a mesh is baked: the size and reach of the agents it is baked for and the voxel size.
 struct NavBakeSettings {
@@ -121,8 +123,10 @@ public:
     /// Walks along the surface from the mesh point below `from` towards `to`; true when a wall (or an
     /// area outside the mask) stops it before `to`. The hit is filled either way.
     bool Raycast(Vec3 from, Vec3 to, int areaMask, NavRayHit& hit) const;
-    /// A point drawn uniformly in the sphere of `radius` around `origin` and moved to the nearest mesh
-    /// point within `radius`; `origin` itself, and false, when there is none.
+    /// A mesh point within `radius` of `origin`: a point drawn uniformly in that sphere and moved to the
+    /// nearest mesh point, drawn again when that lies outside the sphere (as a point inside an obstacle
+    /// can); after `kSphereDraws` misses, the mesh point nearest to `origin`. `origin` itself, and
+    /// false, when there is none within `radius`.
     bool RandomPointInSphere(Vec3 origin, float radius, int areaMask, Random& random, Vec3& out) const;
     /// The shortest path between the mesh points nearest to `from` and `to`.
     NavPath CalculatePath(Vec3 from, Vec3 to, int areaMask) const;

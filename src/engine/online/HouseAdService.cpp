@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/online/SqliteFile.h"
 
 namespace engine::online {
 
@@ -47,10 +48,7 @@ HouseAdService::~HouseAdService() = default;
 SQLite::Database* HouseAdService::Db() {
     if (db_) return db_.get();
     try {
-        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-        auto db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                     kBusyTimeoutMs);
-        db->exec("PRAGMA journal_mode = WAL");
+        auto db = OpenSqliteFile(file_, kBusyTimeoutMs);
         db->exec(kSchema);
         db_ = std::move(db);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/online/SqliteFile.h"
 
 namespace engine::online {
 
@@ -100,11 +101,7 @@ std::filesystem::path SqliteGamesService::DefaultFile(const std::filesystem::pat
 
 SQLite::Database& SqliteGamesService::Db() {
     if (db_) return *db_;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-    auto db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyTimeoutMs);
-    // Write-ahead logging lets one game read while another commits.
-    db->exec("PRAGMA journal_mode = WAL");
+    auto db = OpenSqliteFile(file_, kBusyTimeoutMs);
     db->exec("PRAGMA foreign_keys = ON");
     SQLite::Transaction transaction(*db, SQLite::TransactionBehavior::IMMEDIATE);
     int version = db->execAndGet("PRAGMA user_version").getInt();

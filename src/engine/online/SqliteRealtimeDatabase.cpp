@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/online/SqliteFile.h"
 
 namespace engine::online {
 
@@ -181,10 +182,7 @@ SqliteRealtimeDatabase::~SqliteRealtimeDatabase() = default;
 
 SQLite::Database& SqliteRealtimeDatabase::Db() {
     if (db_) return *db_;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-    auto db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyTimeoutMs);
-    db->exec("PRAGMA journal_mode = WAL");
+    auto db = OpenSqliteFile(file_, kBusyTimeoutMs);
     db->exec(kSchema);
     db_ = std::move(db);
     return *db_;

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <string>
 
@@ -279,19 +280,34 @@ std::string WithFinish(const char* source) {
     return text;
 }
 
+/// Bits over the frame's chosen point lights: those whose reach meets an item.
+using LampMask = uint8_t;
+
 struct Visible {
     const DrawItem* item;
     bool flips;
+    LampMask lamps;
     /// Squared distance from the camera to the bounds' centre.
     float distance2;
     /// Diagonal of the world bounds, metres.
     float size;
 };
 
+/// How the statics reach the frame's shadow map.
+enum class StaticShadows {
+    /// Drawn into the frame's map with what moves (a picture drawn off screen).
+    InFrame,
+    /// Drawn into the cached statics' layer, which the frame's map starts from.
+    Redraw,
+    /// The cached statics' layer is still good: not drawn at all.
+    Cached,
+};
+
 /// A run of instances of one mesh sharing a winding, drawn in one call.
 struct Group {
     const Mesh* mesh;
     bool flips;
+    LampMask lamps;
     size_t first;
     int count;
 };
@@ -312,6 +328,7 @@ struct FrameSetup {
     /// World to clip of the camera's view cut off where shadows end: a caster matters only when its
     /// shadow can fall inside it.
     Mat4 shadowedViewProjection;
+    StaticShadows staticShadows = StaticShadows::InFrame;
 };
 
 }  // namespace
@@ -327,9 +344,12 @@ struct Renderer::Impl {
     GlVertexArray emptyVertexArray{gl::NewVertexArray()};
     GlBuffer instanceBuffer{gl::NewBuffer()};
     std::vector<InstanceData> instances;
-    std::vector<Visible> opaque, blended, casters;
+    std::vector<Visible> opaque, blended, casters, staticCasters;
     std::vector<PointLight> lights;
-    std::vector<Group> opaqueGroups, casterGroups;
+    std::vector<Group> opaqueGroups, casterGroups, staticCasterGroups;
+    /// The statics' shadow revision that the cached layer shows.
+    uint64_t cachedStaticShadows = 0;
+    bool cachedAny = false;
     size_t blendedFirst = 0;
     /// Skinned items of the frame; the lists point into `skinned` and `skinnedFirst` at their instances.
     std::vector<SkinnedDrawItem> skinned;
@@ -344,20 +364,29 @@ struct Renderer::Impl {
                  RenderStats& stats);
     void CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
                         const FrameSetup& setup, RenderStats& stats);
-    void DrawSkinned(const ShaderProgram& program, const std::vector<const SkinnedDrawItem*>& items,
-                     size_t firstInstance, bool positionsOnly, RenderStats& stats);
+    /// Draws `items` for the shadow pass with `positionsProgram`, or shaded and lit when it is null.
+    void DrawSkinned(const ShaderProgram* positionsProgram, const std::vector<const SkinnedDrawItem*>& items,
+                     size_t firstInstance, RenderStats& stats);
     void SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality);
+    /// The point lights whose reach meets `bounds`, as bits over `lights`.
+    LampMask LampsReaching(const Bounds& bounds) const;
+    /// Makes current the mesh program lit by the lamps of `mask` alone, its uniforms set for the frame
+    /// being drawn (see `drawing`); an item no lamp reaches pays for none.
+    const ShaderProgram& UseLamps(LampMask mask, bool skinnedMesh);
     void Upload();
     void ShadowPass(const FrameSetup& setup, RenderStats& stats);
-    /// Slots of the mesh program for this frame's lights: none without lights, else the quality's
-    /// number, so that a level keeps one program whatever the count.
-    int LightSlots(const QualitySettings& quality) const {
-        return lights.empty() ? 0 : quality.maxPointLights;
-    }
+    /// The frame being drawn and the program and lamps last made current for it.
+    struct Drawing {
+        const Frame* frame = nullptr;
+        const FrameSetup* setup = nullptr;
+        const QualitySettings* quality = nullptr;
+        const ShaderProgram* program = nullptr;
+        int lamps = -1;
+    } drawing;
     /// The point lights of the frame: lit, reaching into view, the nearest `maxPointLights`.
     void ChooseLights(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
-    void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
-                     const QualitySettings& quality);
+    void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup);
+    void SetLamps(const ShaderProgram& program, LampMask mask, int slots) const;
     void DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats);
     void OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                     RenderStats& stats);
@@ -408,14 +437,16 @@ void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& insta
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
         if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
         if (a.flips != b.flips) return a.flips < b.flips;
+        if (a.lamps != b.lamps) return a.lamps < b.lamps;
         return a.distance2 < b.distance2;
     });
     groups.clear();
     std::vector<float> largest;
     size_t base = instances.size();
     for (const Visible& v : visible) {
-        if (groups.empty() || groups.back().mesh != v.item->mesh || groups.back().flips != v.flips) {
-            groups.push_back(Group{v.item->mesh, v.flips, instances.size() - base, 0});
+        if (groups.empty() || groups.back().mesh != v.item->mesh || groups.back().flips != v.flips ||
+            groups.back().lamps != v.lamps) {
+            groups.push_back(Group{v.item->mesh, v.flips, v.lamps, instances.size() - base, 0});
             largest.push_back(0.0f);
         }
         largest.back() = std::max(largest.back(), v.size);
@@ -532,14 +563,14 @@ void Renderer::Render(const Frame& frame) {
     bool direct = renderScale_ == 1.0f && impl_->windowHasDepth;
     if (direct) {
         impl_->scaledView.reset();
-        RenderScene(frame, viewSize, 0, Background::Sky);
+        RenderScene(frame, viewSize, 0, Background::Sky, true);
     } else {
         if (!impl_->scaledView) {
             impl_->scaledView = std::make_unique<RenderTarget>(viewSize);
         } else {
             impl_->scaledView->Resize(viewSize);
         }
-        RenderScene(frame, viewSize, impl_->scaledView->Framebuffer(), Background::Sky);
+        RenderScene(frame, viewSize, impl_->scaledView->Framebuffer(), Background::Sky, true);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->scaledView->Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, viewSize.x, viewSize.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
@@ -549,16 +580,26 @@ void Renderer::Render(const Frame& frame) {
 }
 
 void Renderer::Render(const Frame& frame, RenderTarget& target, Background background) {
-    RenderScene(frame, target.Size(), target.Framebuffer(), background);
+    RenderScene(frame, target.Size(), target.Framebuffer(), background, false);
     RestoreState(window_.DrawableSize());
 }
 
-void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer, Background background) {
+void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer, Background background,
+                           bool holdShadows) {
     stats_ = {};
     FrameSetup setup = Setup(frame, size, quality_);
     if (setup.shadows) {
         float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-        impl_->shadowMap.Fit(setup.camera, aspect, -setup.toSun, quality_.shadowDistance);
+        bool moved =
+            impl_->shadowMap.Fit(setup.camera, aspect, -setup.toSun, quality_.shadowDistance, holdShadows);
+        if (holdShadows) {
+            uint64_t revision = statics_.ShadowRevision();
+            bool stale = moved || !impl_->cachedAny || impl_->cachedStaticShadows != revision;
+            setup.staticShadows = stale ? StaticShadows::Redraw : StaticShadows::Cached;
+            impl_->cachedStaticShadows = revision;
+            impl_->cachedAny = true;
+            stats_.staticShadowsDrawn = stale ? 1 : 0;
+        }
     }
     impl_->ChooseLights(frame, setup, quality_);
     impl_->Collect(frame, setup, statics_, stats_);
@@ -589,11 +630,18 @@ bool CastsVisibleShadow(const Bounds& bounds, const Frustum& shadowed, const Fra
     return shadowed.Intersects(swept);
 }
 
-Visible MakeVisible(const DrawItem& item, const Bounds& bounds, Vec3 camera) {
+Visible MakeVisible(const DrawItem& item, const Bounds& bounds, Vec3 camera, LampMask lamps) {
     Vec3 offset = bounds.Center() - camera;
     float distance2 = glm::dot(offset, offset);
-    return Visible{&item, glm::determinant(glm::mat3(item.world)) < 0.0f, distance2,
+    return Visible{&item, glm::determinant(glm::mat3(item.world)) < 0.0f, lamps, distance2,
                    glm::length(bounds.Extent())};
+}
+
+/// Slots of the mesh program for `lamps`: the count rounded up to 1, 2, 4 or 8, so that few programs
+/// are built; unused slots are black.
+int LampSlots(LampMask lamps) {
+    int count = std::popcount(lamps);
+    return count == 0 ? 0 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(count)));
 }
 
 }  // namespace
@@ -603,28 +651,36 @@ void Renderer::Impl::Collect(const Frame& frame, const FrameSetup& setup, const 
     opaque.clear();
     blended.clear();
     casters.clear();
+    staticCasters.clear();
     Frustum view(setup.viewProjection);
     Frustum light(shadowMap.LightViewProjection());
     Frustum shadowed(setup.shadows ? setup.shadowedViewProjection : setup.viewProjection);
-    auto consider = [&](const DrawItem& item) {
+    auto consider = [&](const DrawItem& item, bool isStatic) {
         if (!item.mesh || item.mesh->IndexCount() == 0) return;
         ++stats.itemsConsidered;
         Bounds bounds = item.mesh->LocalBounds().Transformed(item.world);
-        if (setup.shadows && item.castsShadow && light.Intersects(bounds) &&
-            CastsVisibleShadow(bounds, shadowed, setup)) {
-            casters.push_back(MakeVisible(item, bounds, setup.camera.position));
+        StaticShadows shadows = isStatic ? setup.staticShadows : StaticShadows::InFrame;
+        if (setup.shadows && item.castsShadow && shadows != StaticShadows::Cached &&
+            light.Intersects(bounds)) {
+            // The cached layer serves any view inside the held placement, so it takes every caster there.
+            if (shadows == StaticShadows::Redraw) {
+                staticCasters.push_back(MakeVisible(item, bounds, setup.camera.position, 0));
+            } else if (CastsVisibleShadow(bounds, shadowed, setup)) {
+                casters.push_back(MakeVisible(item, bounds, setup.camera.position, 0));
+            }
         }
         if (!view.Intersects(bounds)) {
             ++stats.itemsCulled;
             return;
         }
         bool isBlended = item.alpha * item.tint.w < 1.0f;
-        (isBlended ? blended : opaque).push_back(MakeVisible(item, bounds, setup.camera.position));
+        (isBlended ? blended : opaque)
+            .push_back(MakeVisible(item, bounds, setup.camera.position, LampsReaching(bounds)));
     };
-    for (const DrawItem& item : statics.Items()) consider(item);
-    for (const DrawItem& item : frame.items) consider(item);
+    for (const DrawItem& item : statics.Items()) consider(item, true);
+    for (const DrawItem& item : frame.items) consider(item, false);
     stats.itemsDrawn = static_cast<int>(opaque.size() + blended.size());
-    stats.shadowCasters = static_cast<int>(casters.size());
+    stats.shadowCasters = static_cast<int>(casters.size() + staticCasters.size());
 }
 
 void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
@@ -658,18 +714,53 @@ void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<Skinne
         (item.alpha * item.tint.w < 1.0f ? skinnedBlended : skinnedOpaque).push_back(&item);
     }
     stats.shadowCasters += static_cast<int>(skinnedCasters.size());
+    // Figures lit alike go together, so that the program changes seldom.
+    std::stable_sort(skinnedOpaque.begin(), skinnedOpaque.end(), [&](const auto* a, const auto* b) {
+        return LampsReaching(a->worldBounds) < LampsReaching(b->worldBounds);
+    });
 }
 
-void Renderer::Impl::DrawSkinned(const ShaderProgram& program,
+LampMask Renderer::Impl::LampsReaching(const Bounds& bounds) const {
+    LampMask mask = 0;
+    for (size_t i = 0; i < lights.size(); ++i) {
+        Vec3 nearest = glm::clamp(lights[i].position, bounds.min, bounds.max);
+        Vec3 offset = nearest - lights[i].position;
+        float range = std::max(lights[i].range, 0.01f);
+        if (glm::dot(offset, offset) < range * range) mask |= static_cast<LampMask>(1u << i);
+    }
+    return mask;
+}
+
+const ShaderProgram& Renderer::Impl::UseLamps(LampMask mask, bool skinnedMesh) {
+    const FrameSetup& setup = *drawing.setup;
+    int slots = LampSlots(mask);
+    const ShaderProgram& program =
+        MeshProgram(setup.shadows ? drawing.quality->shadowTaps : 0, slots, skinnedMesh);
+    if (&program != drawing.program) {
+        SetLighting(program, *drawing.frame, setup);
+        if (setup.shadows) SetShadowUniforms(program, *drawing.quality);
+        drawing.program = &program;
+        drawing.lamps = -1;
+    }
+    if (mask != drawing.lamps) {
+        SetLamps(program, mask, slots);
+        drawing.lamps = mask;
+    }
+    return program;
+}
+
+void Renderer::Impl::DrawSkinned(const ShaderProgram* positionsProgram,
                                  const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
-                                 bool positionsOnly, RenderStats& stats) {
+                                 RenderStats& stats) {
     if (items.empty()) return;
-    GLint bonesAt = program.Uniform("uBones");
     glFrontFace(GL_CW);
     for (size_t i = 0; i < items.size(); ++i) {
         const SkinnedDrawItem& item = *items[i];
+        bool positionsOnly = positionsProgram != nullptr;
+        const ShaderProgram& drawn =
+            positionsOnly ? *positionsProgram : UseLamps(LampsReaching(item.worldBounds), true);
         auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
-        glUniform4fv(bonesAt, rows, &item.boneRows[0].x);
+        glUniform4fv(drawn.Uniform("uBones"), rows, &item.boneRows[0].x);
         if (positionsOnly) {
             item.mesh->BindPositions();
         } else {
@@ -685,6 +776,7 @@ void Renderer::Impl::DrawSkinned(const ShaderProgram& program,
 
 void Renderer::Impl::Upload() {
     instances.clear();
+    BuildGroups(staticCasters, instances, staticCasterGroups);
     BuildGroups(casters, instances, casterGroups);
     BuildGroups(opaque, instances, opaqueGroups);
     std::sort(blended.begin(), blended.end(),
@@ -705,6 +797,7 @@ void Renderer::Impl::Upload() {
 void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats) {
     int sinceFlush = 0;
     for (const Group& group : groups) {
+        if (!positionsOnly) UseLamps(group.lamps, false);
         glFrontFace(group.flips ? GL_CCW : GL_CW);
         if (positionsOnly) {
             group.mesh->BindPositions();
@@ -730,8 +823,7 @@ void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positions
     glFrontFace(GL_CW);
 }
 
-void Renderer::Impl::ShadowPass(const FrameSetup&, RenderStats& stats) {
-    shadowMap.BeginPass();
+void Renderer::Impl::ShadowPass(const FrameSetup& setup, RenderStats& stats) {
     shadowProgram.Use();
     shadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
     // Only the faces turned away from the sun cast: lit faces then never shade themselves (no acne),
@@ -740,11 +832,21 @@ void Renderer::Impl::ShadowPass(const FrameSetup&, RenderStats& stats) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 1.0f);
     RenderStats shadowStats;
+    if (setup.staticShadows == StaticShadows::Redraw) {
+        shadowMap.BeginStaticPass();
+        DrawGroups(staticCasterGroups, true, shadowStats);
+    }
+    bool moving = !casterGroups.empty() || !skinnedCasters.empty();
+    if (setup.staticShadows != StaticShadows::InFrame && !moving) {
+        shadowMap.UseStaticLayer();
+    } else {
+        shadowMap.BeginPass(setup.staticShadows != StaticShadows::InFrame);
+    }
     DrawGroups(casterGroups, true, shadowStats);
     if (!skinnedCasters.empty()) {
         skinnedShadowProgram.Use();
         skinnedShadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
-        DrawSkinned(skinnedShadowProgram, skinnedCasters, skinnedFirst, true, shadowStats);
+        DrawSkinned(&skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
     }
     stats.drawCalls += shadowStats.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -772,8 +874,7 @@ void Renderer::Impl::ChooseLights(const Frame& frame, const FrameSetup& setup,
     lights.resize(count);
 }
 
-void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup,
-                                 const QualitySettings& quality) {
+void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup) {
     const Environment& env = frame.environment;
     program.Use();
     program.Set("uViewProjection", setup.viewProjection);
@@ -786,17 +887,22 @@ void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& fram
     program.Set("uFog", Vec2{env.fogStart, std::max(env.fogDensity, 0.0f)});
     program.Set("uExposure", env.exposure);
     program.Set("uNightShift", env.nightShift);
+}
 
-    int slots = LightSlots(quality);
+void Renderer::Impl::SetLamps(const ShaderProgram& program, LampMask mask, int slots) const {
     if (slots == 0) return;
     Vec4 positions[kMaxPointLights];
     Vec3 colors[kMaxPointLights];
-    for (int i = 0; i < slots; ++i) {
-        auto at = static_cast<size_t>(i);
-        bool used = at < lights.size();
-        positions[i] =
-            used ? Vec4{lights[at].position, 1.0f / std::max(lights[at].range, 0.01f)} : Vec4{0, 0, 0, 1};
-        colors[i] = used ? Vec3(lights[at].color) * lights[at].intensity : Vec3{0};
+    int slot = 0;
+    for (size_t i = 0; i < lights.size() && slot < slots; ++i) {
+        if (!(mask & (1u << i))) continue;
+        positions[slot] = Vec4{lights[i].position, 1.0f / std::max(lights[i].range, 0.01f)};
+        colors[slot] = Vec3(lights[i].color) * lights[i].intensity;
+        ++slot;
+    }
+    for (; slot < slots; ++slot) {
+        positions[slot] = Vec4{0, 0, 0, 1};
+        colors[slot] = Vec3{0};
     }
     glUniform4fv(program.Uniform("uLightPosition"), slots, &positions[0].x);
     glUniform3fv(program.Uniform("uLightColor"), slots, &colors[0].x);
@@ -804,22 +910,14 @@ void Renderer::Impl::SetLighting(const ShaderProgram& program, const Frame& fram
 
 void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                                 RenderStats& stats) {
-    const ShaderProgram& program = MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality));
-    SetLighting(program, frame, setup, quality);
+    drawing = Drawing{&frame, &setup, &quality};
     if (setup.shadows) {
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, shadowMap.DepthTexture());
         glActiveTexture(GL_TEXTURE0);
-        SetShadowUniforms(program, quality);
     }
     DrawGroups(opaqueGroups, false, stats);
-    if (!skinnedOpaque.empty()) {
-        const ShaderProgram& skinnedProgram =
-            MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality), true);
-        SetLighting(skinnedProgram, frame, setup, quality);
-        if (setup.shadows) SetShadowUniforms(skinnedProgram, quality);
-        DrawSkinned(skinnedProgram, skinnedOpaque, skinnedFirst + skinnedCasters.size(), false, stats);
-    }
+    DrawSkinned(nullptr, skinnedOpaque, skinnedFirst + skinnedCasters.size(), stats);
 }
 
 void Renderer::Impl::SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality) {
@@ -856,30 +954,25 @@ void Renderer::Impl::SkyPass(const Frame& frame, const FrameSetup& setup) {
 
 void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                                  RenderStats& stats) {
+    // The sky's program was used since the opaque pass.
+    drawing = Drawing{&frame, &setup, &quality};
     if (!blended.empty()) {
-        const ShaderProgram& program =
-            MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality));
-        program.Use();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (size_t i = 0; i < blended.size(); ++i) {
             const Visible& v = blended[i];
-            DrawGroups({Group{v.item->mesh, v.flips, blendedFirst + i, 1}}, false, stats);
+            DrawGroups({Group{v.item->mesh, v.flips, v.lamps, blendedFirst + i, 1}}, false, stats);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
     if (!skinnedBlended.empty()) {
-        const ShaderProgram& program =
-            MeshProgram(setup.shadows ? quality.shadowTaps : 0, LightSlots(quality), true);
-        SetLighting(program, frame, setup, quality);
-        if (setup.shadows) SetShadowUniforms(program, quality);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawSkinned(program, skinnedBlended, skinnedFirst + skinnedCasters.size() + skinnedOpaque.size(),
-                    false, stats);
+        DrawSkinned(nullptr, skinnedBlended, skinnedFirst + skinnedCasters.size() + skinnedOpaque.size(),
+                    stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -44,6 +44,8 @@ struct RenderStats {
     int shadowCasters = 0;
     /// Figures drawn with their coarse mesh, small on screen.
     int coarseItems = 0;
+    /// 1 when the statics were drawn into the cached shadow layer this frame, else 0.
+    int staticShadowsDrawn = 0;
     int drawCalls = 0;
     int triangles = 0;
     int particles = 0;
@@ -96,7 +98,9 @@ public:
 
 private:
     struct Impl;
-    void RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer, Background background);
+    /// `holdShadows`: the window's view, whose statics' shadows are cached between frames.
+    void RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer, Background background,
+                     bool holdShadows);
 
     Window& window_;
     QualitySettings quality_;

@@ -30,15 +30,18 @@ std::array<Vec3, 8> SliceCorners(const Camera& camera, float aspect, float nearD
     return corners;
 }
 
+Mat4 LightView(Vec3 light) {
+    Vec3 up = std::abs(light.y) > 0.99f ? kForward : kUp;
+    return glm::lookAtLH(Vec3{0}, light, up);
+}
+
 }  // namespace
 
-void ShadowMap::Resize(int size) {
-    if (size == size_ && depth_) return;
-    size_ = size;
-    depth_.Reset(gl::NewTexture());
-    framebuffer_.Reset(gl::NewFramebuffer());
-    glBindTexture(GL_TEXTURE_2D, depth_.Get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+void ShadowMap::MakeLayer(Layer& layer) const {
+    layer.depth.Reset(gl::NewTexture());
+    layer.framebuffer.Reset(gl::NewFramebuffer());
+    glBindTexture(GL_TEXTURE_2D, layer.depth.Get());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size_, size_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -46,19 +49,29 @@ void ShadowMap::Resize(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Get(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.depth.Get(), 0);
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        throw EngineError(fmt::format("a {0}x{0} shadow map is not supported (status {1:#x})", size, status));
+        throw EngineError(
+            fmt::format("a {0}x{0} shadow map is not supported (status {1:#x})", size_, status));
     }
 }
 
-void ShadowMap::Fit(const Camera& camera, float aspect, Vec3 sunDirection, float distance) {
+void ShadowMap::Resize(int size) {
+    if (size == size_ && frameLayer_.depth) return;
+    size_ = size;
+    MakeLayer(frameLayer_);
+    MakeLayer(staticLayer_);
+    current_ = &frameLayer_;
+    holding_ = false;
+}
+
+bool ShadowMap::Fit(const Camera& camera, float aspect, Vec3 sunDirection, float distance, bool held) {
     float farDistance = std::min(distance, camera.farClip);
     auto corners = SliceCorners(camera, aspect, camera.nearClip, farDistance);
     Vec3 center{0};
@@ -68,18 +81,37 @@ void ShadowMap::Fit(const Camera& camera, float aspect, Vec3 sunDirection, float
     for (Vec3 c : corners) radius = std::max(radius, glm::distance(c, center));
     // A radius that moves in whole steps keeps the texel size, and so the edges, steady.
     radius = std::ceil(radius * 2.0f) * 0.5f;
-
     Vec3 light = glm::normalize(sunDirection);
-    Vec3 up = std::abs(light.y) > 0.99f ? kForward : kUp;
-    Mat4 lightView = glm::lookAtLH(Vec3{0}, light, up);
-    Vec3 centerLight = Vec3(lightView * Vec4(center, 1.0f));
-    texelWorld_ = 2.0f * radius / static_cast<float>(std::max(size_, 1));
-    centerLight.x = std::floor(centerLight.x / texelWorld_) * texelWorld_;
-    centerLight.y = std::floor(centerLight.y / texelWorld_) * texelWorld_;
-    Mat4 projection = glm::orthoLH_NO(centerLight.x - radius, centerLight.x + radius, centerLight.y - radius,
-                                      centerLight.y + radius, centerLight.z - radius - kCasterReach,
-                                      centerLight.z + radius);
-    lightViewProjection_ = projection * lightView;
+
+    if (held && holding_) {
+        const Placement& kept = heldPlacement_;
+        Vec3 offset = glm::abs(Vec3(LightView(kept.light) * Vec4(center, 1.0f)) - kept.center);
+        bool covered = radius == kept.radius && offset.x <= kept.margin && offset.y <= kept.margin &&
+                       offset.z <= kept.margin;
+        if (covered && glm::dot(light, kept.light) >= std::cos(kSunTolerance)) {
+            Place(kept);
+            return false;
+        }
+    }
+    Placement placement{light, Vec3(LightView(light) * Vec4(center, 1.0f)), radius, 0.0f};
+    if (held) placement.margin = radius * kHeldMargin;
+    float texel = 2.0f * (radius + placement.margin) / static_cast<float>(std::max(size_, 1));
+    placement.center.x = std::floor(placement.center.x / texel) * texel;
+    placement.center.y = std::floor(placement.center.y / texel) * texel;
+    if (held) {
+        heldPlacement_ = placement;
+        holding_ = true;
+    }
+    Place(placement);
+    return true;
+}
+
+void ShadowMap::Place(const Placement& placement) {
+    const Vec3& c = placement.center;
+    float r = placement.radius + placement.margin;
+    texelWorld_ = 2.0f * r / static_cast<float>(std::max(size_, 1));
+    Mat4 projection = glm::orthoLH_NO(c.x - r, c.x + r, c.y - r, c.y + r, c.z - r - kCasterReach, c.z + r);
+    lightViewProjection_ = projection * LightView(placement.light);
 }
 
 Mat4 ShadowMap::TextureMatrix() const {
@@ -87,10 +119,24 @@ Mat4 ShadowMap::TextureMatrix() const {
     return toTexture * lightViewProjection_;
 }
 
-void ShadowMap::BeginPass() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get());
+void ShadowMap::BeginStaticPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, staticLayer_.framebuffer.Get());
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::BeginPass(bool withStatics) {
+    current_ = &frameLayer_;
+    glViewport(0, 0, size_, size_);
+    if (withStatics) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, staticLayer_.framebuffer.Get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameLayer_.framebuffer.Get());
+        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameLayer_.framebuffer.Get());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameLayer_.framebuffer.Get());
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 }  // namespace engine::render

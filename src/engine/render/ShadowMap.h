@@ -1,6 +1,11 @@
 #pragma once
 // The sun's shadow map: one depth map fitted around the near part of the camera's view, with its
 // placement snapped to whole texels so that shadow edges stay still while the camera moves.
+//
+// What never moves can be cached: a held placement, a little larger than the view needs, stays put
+// while the camera's view stays inside it and the sun has turned by less than a small angle. The
+// statics are drawn into a layer of their own only when the held placement changes; each frame starts
+// from a copy of that layer and adds what moves.
 
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
@@ -16,13 +21,22 @@ public:
 
     ShadowMap() = default;
 
-    /// Allocates a `size`×`size` depth map (no-op when it already has that size).
+    /// Radians the sun may turn before a held placement is given up.
+    static constexpr float kSunTolerance = 0.005f;
+    /// Share of the covered radius added round a held placement, so that the camera can move that far
+    /// before the statics are drawn again.
+    static constexpr float kHeldMargin = 1.0f / 16.0f;
+
+    /// Allocates `size`×`size` depth maps (no-op when they already have that size).
     void Resize(int size);
     int Size() const { return size_; }
 
     /// Places the map so that it covers the camera's view up to `distance` metres.
-    /// `sunDirection` is the direction light travels.
-    void Fit(const Camera& camera, float aspect, Vec3 sunDirection, float distance);
+    /// `sunDirection` is the direction light travels. Held: keeps the held placement while it still
+    /// covers the view (see the top), and returns true when it moved, so that the statics' layer must
+    /// be drawn again. Not held (a picture drawn off screen): an exact placement for this frame alone,
+    /// the held one kept for the next held fit; returns true.
+    bool Fit(const Camera& camera, float aspect, Vec3 sunDirection, float distance, bool held);
 
     /// World to light clip space (depth -1..1), for drawing casters and culling against.
     const Mat4& LightViewProjection() const { return lightViewProjection_; }
@@ -31,14 +45,39 @@ public:
     /// Edge of one texel in metres, for biasing lookups.
     float TexelWorldSize() const { return texelWorld_; }
 
-    /// Binds the map as the target of the shadow pass, with a cleared depth buffer.
-    void BeginPass() const;
-    GLuint DepthTexture() const { return depth_.Get(); }
+    /// Binds the statics' layer as the target, cleared; its contents are kept for later frames.
+    void BeginStaticPass();
+    /// Binds the frame's map as the target, starting from a copy of the statics' layer (`withStatics`)
+    /// or cleared. Then DepthTexture is the frame's map.
+    void BeginPass(bool withStatics);
+    /// Makes DepthTexture the statics' layer itself, for a frame in which nothing else casts.
+    void UseStaticLayer() { current_ = &staticLayer_; }
+    /// The map to sample this frame.
+    GLuint DepthTexture() const { return current_->depth.Get(); }
 
 private:
+    struct Layer {
+        GlTexture depth;
+        GlFramebuffer framebuffer;
+    };
+    struct Placement {
+        Vec3 light{0};
+        /// Light-view position of the covered region's centre, snapped to texels.
+        Vec3 center{0};
+        /// Metres: half the edge of the square the view needs, and the room kept round it on each side.
+        float radius = 0;
+        float margin = 0;
+    };
+
+    void MakeLayer(Layer& layer) const;
+    void Place(const Placement& placement);
+
     int size_ = 0;
-    GlTexture depth_;
-    GlFramebuffer framebuffer_;
+    Layer frameLayer_;
+    Layer staticLayer_;
+    const Layer* current_ = &frameLayer_;
+    Placement heldPlacement_;
+    bool holding_ = false;
     Mat4 lightViewProjection_{1.0f};
     float texelWorld_ = 0.05f;
 };

@@ -33,6 +33,9 @@ public:
     /// What to draw this frame: merged meshes and loose items.
     const std::vector<DrawItem>& Items() const;
     size_t ItemCount() const { return items_.size(); }
+    /// Changes whenever a shadow that the statics cast may have changed (an item that casts added,
+    /// removed, moved or given another mesh); not for tints, glow or merging.
+    uint64_t ShadowRevision() const { return shadowRevision_; }
     size_t BatchCount() const;
 
 private:
@@ -56,6 +59,7 @@ private:
 
     float regionSize_ = 24;
     Id nextId_ = 1;
+    uint64_t shadowRevision_ = 0;
     std::unordered_map<Id, Entry> items_;
     std::unordered_map<Id, RegionKey> regionOf_;
     std::map<RegionKey, Region> regions_;

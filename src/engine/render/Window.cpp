@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -22,6 +24,14 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+/// SDL falls back to its offscreen driver when no display answers: a window nobody sees is opened only
+/// for a caller who asked for that driver.
+bool OffscreenUnasked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strstr(asked, "offscreen"));
+}
+
 Uint32 WindowFlags(const WindowDesc& desc) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -36,6 +46,11 @@ Window::Window(const WindowDesc& desc) {
         throw EngineError(fmt::format(
             "No display to open a window on ({}). Run under a display, or set SDL_VIDEODRIVER=offscreen.",
             SDL_GetError()));
+    }
+    if (OffscreenUnasked()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw EngineError(
+            "No display to open a window on. Run under a display, or set SDL_VIDEODRIVER=offscreen.");
     }
     RequestContext();
     window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

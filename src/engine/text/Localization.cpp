@@ -128,10 +128,8 @@ void Localization::Load(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) {
         const fs::path list = folder / kLocaleList;
-        const bool listed = fs::is_regular_file(list, error);
-        if (listed) {
+        if (fs::is_regular_file(list, error))
             if (auto read = ReadLocales(list, mistakes)) offered = std::move(*read);
-        }
         auto isOffered = [&](const std::string& code) {
             return std::any_of(offered.begin(), offered.end(),
                                [&](const Locale& l) { return l.code == code; });

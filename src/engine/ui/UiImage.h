@@ -17,6 +17,9 @@ public:
     static void Describe(Schema<UiImage>& schema);
     void Paint(UiPainter& painter) const override;
     bool Opaque() const override { return true; }
+    bool PaintsSolid() const override {
+        return texture_ == 0 && radius <= 0 && color.w >= 1 && (fill == FillMethod::None || fillAmount >= 1);
+    }
 
     Color color{1};
     float radius = 0;

@@ -607,9 +607,28 @@ void UiSystem::Prepare() {
     UpdateHover();
 }
 
+bool UiSystem::CoversScreen() const {
+    const Rect screen{{0, 0}, Vec2(laidOutFor_)};
+    auto covers = [&screen](const Rect& r) {
+        return r.min.x <= screen.min.x && r.min.y <= screen.min.y && r.max.x >= screen.max.x &&
+               r.max.y >= screen.max.y;
+    };
+    for (const Node& node : nodes_) {
+        if (node.alpha < 1 || !covers(node.screen) || !covers(node.clip)) continue;
+        for (const Ref<UiWidget>& w : node.widgets)
+            if (const UiWidget* widget = w.Get(); widget && widget->PaintsSolid()) return true;
+    }
+    return false;
+}
+
 void UiSystem::Draw() {
     if (!window_) return;
     Prepare();
+    Paint();
+}
+
+void UiSystem::Paint() {
+    if (!window_) return;
     IVec2 pixels = window_->DrawableSize();
     RenderPictures();
     if (!renderer_) {

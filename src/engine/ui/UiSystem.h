@@ -61,6 +61,11 @@ public:
     void Draw();
     /// Lays out and finds what the pointer is over, as Draw does, without drawing.
     void Prepare();
+    /// Draws every canvas as Prepare last laid it out.
+    void Paint();
+    /// As last laid out, an element paints the whole screen at full opacity: nothing drawn before the
+    /// interface would be seen.
+    bool CoversScreen() const;
 
     /// The mouse is over an element that stops the pointer, or the interface holds the mouse.
     bool PointerOverInterface() const;

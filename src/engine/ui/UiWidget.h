@@ -52,6 +52,9 @@ public:
     virtual void PaintOver(UiPainter&) const {}
     /// Stops the pointer where it is drawn (interactive widgets always do).
     virtual bool Opaque() const { return false; }
+    /// Paints every pixel of its rectangle at full opacity (before the element's alpha), hiding what
+    /// lies beneath.
+    virtual bool PaintsSolid() const { return false; }
     /// Its children are drawn and hit only inside its rectangle.
     virtual bool Clips() const { return false; }
     /// Scales the element and its children about the pivot while drawn (pressed buttons).

@@ -565,10 +565,11 @@ void Interactable_Lahat::LoadData(const Lahat_Status& status) {
             break;
         case LAHAT_STATE::ACTIVE_FILLED:
             ChangeState(LAHAT_STATE::ACTIVE_FILLED);
+            // The saved seconds are kept whole, also beyond this grave's full time (a save from a
+            // longer tuning); the bar then shows full until the time comes below it.
             if (CountdownTimer* timer = countdownTimer.Get())
-                timer->StartCountdown(std::clamp(status.currActiveDuration, 0.0f, baseActiveDuration),
-                                      baseActiveDuration, uIProgressBarWaitTimeToFlattening,
-                                      [this] { OnTimeToFlatten(); });
+                timer->StartCountdown(std::max(status.currActiveDuration, 0.0f), baseActiveDuration,
+                                      uIProgressBarWaitTimeToFlattening, [this] { OnTimeToFlatten(); });
             break;
         case LAHAT_STATE::DIGGED_EMPTY:
         case LAHAT_STATE::DIGGED_FILLED:

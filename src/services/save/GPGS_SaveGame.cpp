@@ -17,6 +17,7 @@
 #include "foundation/core/WorldLocal.h"
 #include "foundation/core/economy/CurrencyManager.h"
 #include "foundation/core/feedback/NotificationManager.h"
+#include "foundation/core/feedback/ScreenCanvasManager.h"
 #include "foundation/data/ItemData.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "progression/PreferenceStore.h"
@@ -157,6 +158,9 @@ void GPGS_SaveGame::OnStart() {
         newGameTR_ = money->tr;
         newGameDiamond_ = money->diamond;
     }
+    if (ExpectsSavedGame())
+        if (ScreenCanvasManager* screen = ScreenCanvasManager::TryGetInstance())
+            screen->ScreenLoadingSaveData(true);
     decision_ = After(initialAuthenticationDelay, [this] {
         decided_ = true;
         HandleAuthenticationResult(GPGS_Auth::isAuthenticated.Get());
@@ -170,6 +174,14 @@ void GPGS_SaveGame::OnEnable() {
 
 void GPGS_SaveGame::OnDisable() {
     authFinished_ = {};
+}
+
+bool GPGS_SaveGame::ExpectsSavedGame() const {
+    std::error_code unreadable;
+    if (std::filesystem::exists(GetEditorSavePath(), unreadable)) return true;
+    if (GPGS_Auth::isAuthenticated.Get()) return true;
+    const engine::Preferences* store = PreferenceStore::Get();
+    return store && store->Has("GuestAccount") && store->GetInt("GuestAccount") == 0;
 }
 
 std::string GPGS_SaveGame::GetEditorSavePath() const {

@@ -88,6 +88,9 @@ private:
     /// null while the service gives none.
     static engine::online::SavedGameClient* Client();
     void LoadLocalOrNewGame();
+    /// The load decision may find progress: a local file, or an account that is signed in or that the
+    /// last save of this device went to. The grounds stay covered until then, not to be seen new first.
+    bool ExpectsSavedGame() const;
     void OnCloudOpenedForLoad(engine::online::Status status, const engine::online::SavedGame& game);
     void OnCloudRead(engine::online::Status status, const engine::online::Bytes& bytes);
     void CloudUnusable(const std::string& why);

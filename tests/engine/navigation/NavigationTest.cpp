@@ -423,6 +423,19 @@ TEST_F(NavigationTest, QueriesFindPointsOnTheMesh) {
     EXPECT_EQ(out, Vec3(0, 0, 60));
 }
 
+TEST_F(NavigationTest, RandomPointsBesideAnObstacleStayInTheSphere) {
+    NavBakeInput input;
+    AddGround(input, -20, -20, 20, 20);
+    AddBlock(input, {4, 10, 0}, {6, 20, 6});
+    Bake(input);
+    const Vec3 origin{0.5f, 0, 0};
+    Vec3 out;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(nav.Mesh().RandomPointInSphere(origin, 4, kAllAreas, world.random, out));
+        ASSERT_LE(glm::distance(out, origin), 4.0f) << "a draw inside the block came out beyond it";
+    }
+}
+
 TEST_F(NavigationTest, AgentsPassAroundAStandingObstacleThatDoesNotCarve) {
     SceneObject& cart = world.CreateObject("Cart");
     cart.SetPosition({-10, 0, 10});

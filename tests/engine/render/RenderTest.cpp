@@ -402,6 +402,41 @@ TEST_F(RenderTest, StaticBatchesDrawWhatTheItemsDrew) {
     EXPECT_LE(differing, 8) << "pixels that differ between loose and merged static items";
 }
 
+TEST_F(RenderTest, WideStaticGroundIsCutIntoTilesLitOnlyWhereLampsReach) {
+    // A 60 m lawn, wider than a region, seen from above at night with one lamp over its -x side.
+    std::vector<DrawItem> items{Item(Box({60, 0.2f, 60}, {0.4f, 0.6f, 0.3f, 1}), {0, -0.1f, 0})};
+    Camera above = Camera::LookAt({0, 40, -0.01f}, {0, 0, 0}, 60);
+    Frame frame = Scene(above, items);
+    frame.environment = Environment::Night();
+    frame.environment.fogDensity = 0;
+    frame.environment.lights = {PointLight{{-12, 1, 0}, {1, 0.8f, 0.5f, 1}, 3, 5}};
+    RenderTarget target({96, 96});
+    renderer_->Render(frame, target);
+    Image loose = target.ReadPixels();
+
+    renderer_->AddStatic(items[0]);
+    renderer_->BuildStaticBatches();
+    frame.items = {};
+    renderer_->Render(frame, target);
+    Image cut = target.ReadPixels();
+    EXPECT_GT(renderer_->Statics().BatchCount(), 9u) << "tiles of half a region";
+    int differing = 0;
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 96; ++x)
+            differing += std::abs(Brightness(loose.At(x, y)) - Brightness(cut.At(x, y))) > 6;
+    }
+    EXPECT_LE(differing, 8) << "pixels that differ between the whole lawn and its tiles";
+    // The pool of light under the lamp, and none on the far side.
+    Mat4 toClip = above.Projection(1.0f) * above.view;
+    auto at = [&](Vec3 world) {
+        Vec4 clip = toClip * Vec4(world, 1);
+        Vec2 ndc = Vec2(clip) / clip.w;
+        return cut.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * 96),
+                      static_cast<int>((0.5f - ndc.y * 0.5f) * 96));
+    };
+    EXPECT_GT(Brightness(at({-12, 0, 0})), Brightness(at({12, 0, 0})) + 60);
+}
+
 TEST_F(RenderTest, WindowPictureIsUprightAtAnyRenderScale) {
     DrawItem ground = Item(Box({400, 0.2f, 400}, {0.2f, 0.5f, 0.1f, 1}), {0, -0.1f, 0});
     Frame frame = Scene(Camera::LookAt({0, 2, 0}, {0, 1.5f, 10}), std::span(&ground, 1));

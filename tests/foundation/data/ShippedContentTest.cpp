@@ -38,6 +38,12 @@ TEST_F(ShippedContentTest, TheFlowersAndThePurseAreInTheCatalogueWithTheirNamesI
             << id;
     }
     EXPECT_TRUE(engine::text::FindMissingStrings(engine::text::StringsUsedByAssets()).empty());
+    // A failed lookup shows the fallback, which is the English text.
+    for (const engine::text::LocalizedString& used : engine::text::StringsUsedByAssets()) {
+        const std::string* english = engine::text::Localization::Get().Find("en", used.table, used.key);
+        if (!english || used.fallback.empty()) continue;
+        EXPECT_EQ(used.fallback, *english) << used.table << "/" << used.key;
+    }
     ASSERT_TRUE(engine::text::Localization::Get().Select("en"));
     EXPECT_EQ(TamrokCode::ItemClass::GetItemByID("kamboja")->GetName(), "Frangipani");
 }

@@ -106,19 +106,27 @@ TEST_F(PanelsTest, APanelClosesOnceWhicheverWayAndItsListenerCanStillReadIt) {
             ++closes;
             readable = !panel->Object().Destroying();
         });
-        if (byDeactivating)
-            panel->Object().SetActive(false);
-        else
+        const engine::Ref<PanelBase> open(panel);
+        {
+            // As a button or a hook would: the panel goes once the game's code has returned.
+            engine::World::DestructionHold hold(world);
+            if (byDeactivating)
+                panel->Object().SetActive(false);
+            else
+                panel->ClosePanel();
             panel->ClosePanel();
-        panel->ClosePanel();
+        }
         EXPECT_EQ(closes, 1) << byDeactivating;
         EXPECT_TRUE(readable) << byDeactivating;
         EXPECT_FALSE(panels->IsAnyPanelActive());
+        EXPECT_FALSE(open) << byDeactivating;
         Frames(1);
     }
 }
 
 TEST_F(PanelsTest, TheYesNoAnswerReachesItsCallbackAtMostOnce) {
+    // As the buttons would: a closed pop-up goes once the game's code has returned.
+    engine::World::DestructionHold hold(world);
     std::vector<bool> answers;
     PopUp_ConfirmationYesNo* popUp = panels->OpenPanelConfirmationYesNo(
         "Hapus?", "Semua hilang.", [&](bool yes) { answers.push_back(yes); });

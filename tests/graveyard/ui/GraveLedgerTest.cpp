@@ -167,6 +167,8 @@ TEST_F(GraveLedgerTest, ASecondUpgradePanelOpenedAtTheSameLevelChargesNothing) {
     first->BtnCost_OnButtonBuyClicked(first->btnPurchase->GetCost());
     ASSERT_EQ(grave.Level(), 4);
     const int32_t left = CurrencyManager::Instance().tr;
+    // As the button would: the panel it closes goes once the game's code has returned.
+    engine::World::DestructionHold hold(world);
     second->BtnCost_OnButtonBuyClicked(second->btnPurchase->GetCost());
     EXPECT_EQ(CurrencyManager::Instance().tr, left);
     EXPECT_EQ(grave.Level(), 4);

@@ -54,6 +54,8 @@ TEST_F(ChangeableItemTest, APickGoesToTheOwnerAndClosesTheList) {
     picker.InventoryFiltered_OnSlotItemClicked(&unknown);
     EXPECT_TRUE(picked.empty());
     EXPECT_FALSE(list->IsClosed());
+    // As a slot would: the panel it closes goes once the game's code has returned.
+    engine::World::DestructionHold hold(world);
     picker.InventoryFiltered_OnSlotItemClicked(PlayerInventory::GetItemStatus(gold));
     EXPECT_EQ(picked, (std::vector<const ItemData*>{gold}));
     EXPECT_EQ(picker.CurrentData(), gold);
@@ -108,6 +110,8 @@ TEST_F(ChangeableItemTest, ABusyCrewKeepsItsSkin) {
     Panel_InventoryFiltered* list = OpenPanel<Panel_InventoryFiltered>();
     ASSERT_NE(list, nullptr);
     crew.isStandby = false;
+    // As a slot would: the panel it closes goes once the game's code has returned.
+    engine::World::DestructionHold hold(world);
     picker.InventoryFiltered_OnSlotItemClicked(PlayerInventory::GetItemStatus(fast));
     EXPECT_TRUE(list->IsClosed());
     EXPECT_EQ(changes, 0);

@@ -9,25 +9,19 @@
 #include <vector>
 
 #include "engine/scene/EventSlot.h"
-#include "foundation/FoundationFixture.h"
 #include "foundation/core/TRSave.h"
 #include "foundation/core/economy/TransactionClass.h"
-#include "graveyard/GraveyardTypes.h"
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/KuburanManager.h"
 #include "graveyard/registry/LahanChunk.h"
-#include "progression/ProgressionTypes.h"
 #include "progression/quests/LahanEventCheck.h"
 #include "progression/quests/QuestClass.h"
-#include "progression/quests/QuestDatabase.h"
 #include "progression/quests/QuestEventCheck.h"
+#include "progression/quests/QuestFixture.h"
 #include "progression/quests/QuestListener.h"
-#include "progression/quests/QuestManager.h"
 #include "progression/quests/QuestObject_GraveyardProgression.h"
 #include "progression/quests/QuestObject_ManualAddProgression.h"
 #include "progression/quests/QuestObject_ManualCompletion.h"
-#include "services/save/SaveManager.h"
-#include "services/save/SaveTypes.h"
 
 namespace {
 
@@ -44,51 +38,12 @@ struct Heard {
     engine::Subscription subscription;
 };
 
-class QuestBridgesTest : public foundationtest::FoundationTest {
+class QuestBridgesTest : public questtest::QuestFixture {
 protected:
-    QuestBridgesTest() {
-        RegisterGraveyardTypes();
-        RegisterProgressionTypes();
-        RegisterSaveTypes();
-    }
-
-    const QuestDataSO& Define(const std::string& id, const std::string& extra = "") {
-        return Asset<QuestDataSO>("data/quests/" + id, R"({"type": "QuestDataSO", "questID": ")" + id +
-                                                           R"(", "overrideQuestNames": ")" + id + "\"" +
-                                                           extra + "}");
-    }
-    void Start(const std::vector<const QuestDataSO*>& quests) {
-        engine::SceneObject& root = world.CreateObject("Quests");
-        manager = &root.AddComponent<Quest::QuestManager>();
-        auto& database = root.AddComponent<Quest::QuestDatabase>();
-        database.questManager = engine::Ref(manager);
-        for (const QuestDataSO* quest : quests) database.allQuestData.emplace_back(quest);
-        save = &root.AddComponent<SaveManager>();
-        Frames(1);
-    }
-    /// A load of `saved` (or of nothing) and the frames until the quests it makes takeable are taken.
-    void Load(std::shared_ptr<std::vector<std::shared_ptr<QuestStatus>>> saved) {
-        save->loaded_QuestStatus = std::move(saved);
-        TRSave::LoadedAll();
-        Frames(3);
-    }
-    static std::shared_ptr<std::vector<std::shared_ptr<QuestStatus>>> Saved(const std::string& id,
-                                                                            bool active, bool completed) {
-        auto records = std::make_shared<std::vector<std::shared_ptr<QuestStatus>>>();
-        auto record = std::make_shared<QuestStatus>();
-        record->questID = id;
-        record->isActive = active;
-        record->isCompleted = completed;
-        records->push_back(record);
-        return records;
-    }
     template <typename T>
     T& Add(const std::string& name) {
         return world.CreateObject(name).AddComponent<T>();
     }
-
-    Quest::QuestManager* manager = nullptr;
-    SaveManager* save = nullptr;
 };
 
 TEST_F(QuestBridgesTest, APurchaseRaisesTheSkinEventOfItsKindOnceAndOtherGoodsNone) {

@@ -148,6 +148,8 @@ TEST_F(ShopTest, TheCartStaysWithinItsBoundsAndChargesTheLotInOnePayment) {
 
     int payments = 0;
     engine::Subscription paid = CurrencyEvent::OnCurrencyDecrease.Subscribe([&](Currency) { ++payments; });
+    // As the button would: the panel it closes goes once the game's code has returned.
+    engine::World::DestructionHold hold(world);
     cart.btnPurchase->OnClicked();
     EXPECT_EQ(balances->tr, 25);
     EXPECT_EQ(payments, 1);

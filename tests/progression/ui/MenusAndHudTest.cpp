@@ -199,6 +199,8 @@ TEST_F(NameCard, AnEmptyNameWarnsAndAGivenOneGoesToTheHub) {
     EXPECT_FALSE(ok->interactable);
 
     field->SetText("Budi");
+    // As the button would: the panel it closes goes once the game's code has returned.
+    engine::World::DestructionHold hold(world);
     panel->SetOk();
     EXPECT_EQ(hub->GetPlayerName(), "Budi");
     EXPECT_TRUE(panel->IsClosed());

@@ -15,17 +15,12 @@
 #include "foundation/core/economy/CurrencyManager.h"
 #include "foundation/ui/PanelsManager.h"
 #include "foundation/ui/ShippedLook.h"
-#include "graveyard/GraveyardTypes.h"
-#include "progression/ProgressionTypes.h"
 #include "progression/quests/QuestClass.h"
-#include "progression/quests/QuestDatabase.h"
-#include "progression/quests/QuestManager.h"
+#include "progression/quests/QuestFixture.h"
 #include "progression/ui/Panel_Quest.h"
 #include "progression/ui/UICurrentTaskTracker.h"
 #include "progression/ui/UINotifQuest.h"
 #include "progression/ui/UIQuestItem.h"
-#include "services/save/SaveManager.h"
-#include "services/save/SaveTypes.h"
 
 namespace {
 
@@ -33,35 +28,13 @@ using namespace TamrokCode;
 using Quest::QuestClass;
 using Quest::QuestStatus;
 
-class QuestPanelsTest : public foundationtest::FoundationTest {
+class QuestPanelsTest : public questtest::QuestFixture {
 protected:
     QuestPanelsTest() {
-        RegisterGraveyardTypes();
-        RegisterProgressionTypes();
-        RegisterSaveTypes();
         foundationtest::LoadShippedContent({"ui"});
         world.CreateObject("Economy").AddComponent<CurrencyManager>();
     }
 
-    const QuestDataSO& Define(const std::string& id, const std::string& extra = "") {
-        return Asset<QuestDataSO>("data/quests/" + id, R"({"type": "QuestDataSO", "questID": ")" + id +
-                                                           R"(", "overrideQuestNames": ")" + id + "\"" +
-                                                           extra + "}");
-    }
-    void Start(const std::vector<const QuestDataSO*>& quests) {
-        engine::SceneObject& root = world.CreateObject("Quests");
-        manager = &root.AddComponent<Quest::QuestManager>();
-        auto& database = root.AddComponent<Quest::QuestDatabase>();
-        database.questManager = engine::Ref(manager);
-        for (const QuestDataSO* quest : quests) database.allQuestData.emplace_back(quest);
-        save = &root.AddComponent<SaveManager>();
-        Frames(1);
-    }
-    void Load(std::shared_ptr<std::vector<std::shared_ptr<QuestStatus>>> saved) {
-        save->loaded_QuestStatus = std::move(saved);
-        TRSave::LoadedAll();
-        Frames(3);
-    }
     /// A row with a name, details, reward amount and claim button, under `parent`.
     UIQuestItem& Row(const std::string& name, engine::SceneObject* parent) {
         engine::SceneObject& object = world.CreateObject(name, parent);
@@ -99,8 +72,6 @@ protected:
         return ids;
     }
 
-    Quest::QuestManager* manager = nullptr;
-    SaveManager* save = nullptr;
     PanelsManager* panels = nullptr;
 };
 

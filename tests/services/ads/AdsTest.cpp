@@ -33,12 +33,20 @@ using namespace TamrokCode;
 namespace fs = std::filesystem;
 using Player::PLAYING_DEVICE;
 
-class AdsTest : public foundationtest::FoundationTest {
-protected:
-    AdsTest()
+/// The advertisement service, there before the world and gone after it, as the engine keeps them.
+struct AdServiceHolder {
+    AdServiceHolder()
         : root(fs::temp_directory_path() / ("game-ads-" + std::to_string(::getpid()) + "-" +
                                             testing::UnitTest::GetInstance()->current_test_info()->name())),
-          service(root / "services.sqlite", root / "device") {
+          service(root / "services.sqlite", root / "device") {}
+
+    fs::path root;
+    engine::online::HouseAdService service;
+};
+
+class AdsTest : protected AdServiceHolder, public foundationtest::FoundationTest {
+protected:
+    AdsTest() {
         RegisterAdsTypes();
         engine::online::AdService::SetCurrent(&service);
         reward = &Asset<RewardedAd_RewardSO>("data/ads/test", R"({"type": "RewardedAd_RewardSO",
@@ -95,8 +103,6 @@ protected:
         return spawner;
     }
 
-    fs::path root;
-    engine::online::HouseAdService service;
     const RewardedAd_RewardSO* reward = nullptr;
     Player::PlayingDeviceSelector* device = nullptr;
     CurrencyManager* balances = nullptr;

@@ -259,5 +259,32 @@ TEST_F(SaveDocumentTest, AGraveCoveredMomentsAgoSavesItsWholeActiveTimeAndLoadsW
     EXPECT_EQ(grave.State(), LAHAT_STATE::FLAT);
 }
 
+TEST_F(SaveDocumentTest, AnActiveGraveKeepsEverySavedSecondThroughSavesAndLoads) {
+    Settle();
+    Interactable_Lahat& grave = Grave(0, 0);
+    grave.SetUnlockLahat();
+    // Five times the grave's own time: what a save from a longer tuning holds.
+    const float saved = grave.baseActiveDuration * 5;
+    LoadLocal(Changed([&](Json& d) {
+        for (Json& record : d["allLahatStatus"])
+            if (record["index"] == grave.ToStatus().index) {
+                record["currState"] = static_cast<int>(LAHAT_STATE::ACTIVE_FILLED);
+                record["currActiveDuration"] = saved;
+            }
+    }));
+    Step(grave.baseActiveDuration + 10);
+    EXPECT_EQ(grave.State(), LAHAT_STATE::ACTIVE_FILLED);
+    const float left = grave.ToStatus().currActiveDuration;
+    EXPECT_NEAR(left, saved - grave.baseActiveDuration - 10.5f, 0.2f);
+
+    LoadLocal(Serialized(), kDt);
+    EXPECT_EQ(grave.State(), LAHAT_STATE::ACTIVE_FILLED);
+    EXPECT_NEAR(grave.GetTimer()->GetCurrentTime(), left, kDt * 2);
+    Step(left - 1);
+    EXPECT_EQ(grave.State(), LAHAT_STATE::ACTIVE_FILLED);
+    Step(1.2f);
+    EXPECT_EQ(grave.State(), LAHAT_STATE::FLAT);
+}
+
 }  // namespace
 }  // namespace savetest

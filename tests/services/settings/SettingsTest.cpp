@@ -70,9 +70,15 @@ TEST_F(SettingsTest, ANewGameDrawsTheDefaultPresetAtFullResolutionWithShadows) {
 
 TEST_F(SettingsTest, EachGraphicsValueChangesThePicture) {
     Settle();
+    // Functions rather than member pointers: on a call through a member pointer to a non-virtual member,
+    // GCC 12's object type check reads a stack slot it fills only for virtual ones.
+    using Setter = void (*)(SettingManager&, float);
+    const Setter quality = [](SettingManager& s, float value) { s.SetRenderQuality(value, false); };
+    const Setter distance = [](SettingManager& s, float value) { s.SetRenderDistance(value, false); };
+    const Setter resolution = [](SettingManager& s, float value) { s.SetRenderResolution(value, false); };
     struct Case {
         const char* what;
-        void (SettingManager::*set)(float, bool);
+        Setter set;
         float value;
         int kept;
         RenderQuality quality;
@@ -80,23 +86,21 @@ TEST_F(SettingsTest, EachGraphicsValueChangesThePicture) {
         float farClip;
     };
     const Case cases[] = {
-        {"no shadows", &SettingManager::SetRenderQuality, 0, 0, RenderQuality::Low, 1, 300},
-        {"best shadows", &SettingManager::SetRenderQuality, 2, 2, RenderQuality::Ultra, 1, 300},
-        {"near", &SettingManager::SetRenderDistance, 0, 0, RenderQuality::Ultra, 1, 50},
-        {"middle", &SettingManager::SetRenderDistance, 1, 1, RenderQuality::Ultra, 1, 200},
-        {"an eighth", &SettingManager::SetRenderResolution, 0, 0, RenderQuality::Ultra, 0.125f, 200},
-        {"a quarter", &SettingManager::SetRenderResolution, 1, 1, RenderQuality::Ultra, 0.25f, 200},
-        {"a half", &SettingManager::SetRenderResolution, 2, 2, RenderQuality::Ultra, 0.5f, 200},
-        {"3.5 rounds to even, full", &SettingManager::SetRenderResolution, 3.5f, 4, RenderQuality::Ultra, 1,
-         200},
-        {"2.5 keeps 2 but the table reads 2.5", &SettingManager::SetRenderResolution, 2.5f, 2,
-         RenderQuality::Ultra, 1, 200},
+        {"no shadows", quality, 0, 0, RenderQuality::Low, 1, 300},
+        {"best shadows", quality, 2, 2, RenderQuality::Ultra, 1, 300},
+        {"near", distance, 0, 0, RenderQuality::Ultra, 1, 50},
+        {"middle", distance, 1, 1, RenderQuality::Ultra, 1, 200},
+        {"an eighth", resolution, 0, 0, RenderQuality::Ultra, 0.125f, 200},
+        {"a quarter", resolution, 1, 1, RenderQuality::Ultra, 0.25f, 200},
+        {"a half", resolution, 2, 2, RenderQuality::Ultra, 0.5f, 200},
+        {"3.5 rounds to even, full", resolution, 3.5f, 4, RenderQuality::Ultra, 1, 200},
+        {"2.5 keeps 2 but the table reads 2.5", resolution, 2.5f, 2, RenderQuality::Ultra, 1, 200},
         // The render scale carries over a change of quality level.
-        {"shadows off at full scale", &SettingManager::SetRenderQuality, 0, 0, RenderQuality::Low, 1, 200},
+        {"shadows off at full scale", quality, 0, 0, RenderQuality::Low, 1, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        (settings->*c.set)(c.value, false);
+        c.set(*settings, c.value);
         EXPECT_EQ(scene->Quality(), c.quality);
         EXPECT_FLOAT_EQ(scene->RenderScale(), c.scale);
         EXPECT_FLOAT_EQ(scene->FarClipLimit(), c.farClip);

@@ -194,16 +194,21 @@ TEST_F(StallWorld, ASaleIsRefusedWithoutACustomerForAnotherFlowerAndFromAnEmptyS
 TEST_F(StallWorld, ASalePaysOnceHandsTheFlowerOverAndFreesThePlace) {
     Shelf("mawar").currentStockAmount = 2;
     AIPelayat& customer = ServedCustomer();
+    const engine::Ref<AIPelayat> served(&customer);
     const int money = CurrencyClass::GetCurrentTRAmount();
+    {
+        // As the panel's button sells: a customer with no grave to visit leaves once the sale is done.
+        engine::World::DestructionHold hold(world);
+        EXPECT_TRUE(Sell("mawar"));
 
-    EXPECT_TRUE(Sell("mawar"));
-
-    EXPECT_EQ(CurrencyClass::GetCurrentTRAmount(), money + FlowerOf("mawar")->sellingPrice.amount);
-    EXPECT_EQ(Shelf("mawar").currentStockAmount, 1);
-    EXPECT_EQ(saleEvents, 1);
-    EXPECT_TRUE(customer.isAlreadyBuyFlower);
-    EXPECT_EQ(shop->FrontCustomer(), nullptr);
-    EXPECT_EQ(line->Count(), 0);
+        EXPECT_EQ(CurrencyClass::GetCurrentTRAmount(), money + FlowerOf("mawar")->sellingPrice.amount);
+        EXPECT_EQ(Shelf("mawar").currentStockAmount, 1);
+        EXPECT_EQ(saleEvents, 1);
+        EXPECT_TRUE(customer.isAlreadyBuyFlower);
+        EXPECT_EQ(shop->FrontCustomer(), nullptr);
+        EXPECT_EQ(line->Count(), 0);
+    }
+    EXPECT_FALSE(served) << "with no grave to visit the customer has left";
     EXPECT_FALSE(Sell("mawar")) << "nobody is left to sell to";
 }
 

@@ -1,5 +1,8 @@
 #include "foundation/core/feedback/ScreenCanvasManager.h"
 
+#include "engine/scene/Tween.h"
+#include "engine/ui/UiRect.h"
+
 namespace TamrokCode {
 
 void ScreenCanvasManager::Describe(engine::Schema<ScreenCanvasManager>& schema) {
@@ -7,6 +10,7 @@ void ScreenCanvasManager::Describe(engine::Schema<ScreenCanvasManager>& schema) 
     schema.Field("screenFadeBlack", &Self::screenFadeBlack)
         .Field("fadeBlackDuration", &Self::fadeBlackDuration)
         .Field("screenLoadingSaveData", &Self::screenLoadingSaveData)
+        .Field("fadeLoadingSaveDataDuration", &Self::fadeLoadingSaveDataDuration)
         .Field("screenSavingSaveData", &Self::screenSavingSaveData)
         .Field("screenSleep", &Self::screenSleep)
         .Field("fadeSleepDuration", &Self::fadeSleepDuration)
@@ -40,7 +44,35 @@ void ScreenCanvasManager::ScreenLoadScene(Callback onFadeFull, Callback onFadeCl
 }
 
 void ScreenCanvasManager::ScreenLoadingSaveData(bool isActive) {
-    if (engine::SceneObject* overlay = screenLoadingSaveData.Get()) overlay->SetActive(isActive);
+    engine::SceneObject* overlay = screenLoadingSaveData.Get();
+    if (!overlay) return;
+    engine::Ref<engine::ui::UiCanvasGroup> group(overlay->GetComponent<engine::ui::UiCanvasGroup>());
+    loadingSaveDataFade_ = {};
+    if (isActive) {
+        if (engine::ui::UiCanvasGroup* shown = group.Get()) {
+            shown->alpha = 1;
+            shown->blocksPointer = true;
+        }
+        if (!overlay->ActiveSelf()) loadingSaveDataShownFrame_ = GetTime().frame;
+        overlay->SetActive(true);
+        return;
+    }
+    if (!overlay->ActiveSelf()) return;
+    if (!group.Get() || fadeLoadingSaveDataDuration <= 0 || GetTime().frame == loadingSaveDataShownFrame_) {
+        overlay->SetActive(false);
+        return;
+    }
+    group->blocksPointer = false;
+    engine::Ref<engine::SceneObject> cleared = overlay->Self();
+    loadingSaveDataFade_ = Start(engine::TweenValue(group->alpha, 0, fadeLoadingSaveDataDuration,
+                                                    [group](float alpha) {
+                                                        if (engine::ui::UiCanvasGroup* fading = group.Get())
+                                                            fading->alpha = alpha;
+                                                    },
+                                                    {engine::Ease::InOutQuad, false, [cleared] {
+                                                         if (engine::SceneObject* gone = cleared.Get())
+                                                             gone->SetActive(false);
+                                                     }}));
 }
 
 void ScreenCanvasManager::ScreenSavingSaveData(bool isActive) {

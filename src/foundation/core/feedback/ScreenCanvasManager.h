@@ -1,6 +1,7 @@
 #pragma once
 // Full-screen overlays and their fade timing. Each overlay hides itself at the end of its own animation;
-// only the two save-data overlays are shown and hidden from here.
+// only the two save-data overlays are shown and hidden from here. The loading overlay is opaque from the
+// frame it is shown and clears gradually once it is hidden, so what it covered is first seen as loaded.
 
 #include <functional>
 
@@ -20,6 +21,8 @@ public:
     void ScreenSleep(Callback onFadeFull, Callback onFadeClear);
     void ScreenLoading(Callback onFadeFull, Callback onFadeClear);
     void ScreenLoadScene(Callback onFadeFull, Callback onFadeClear);
+    /// Shown: opaque at once. Hidden: fades out over `fadeLoadingSaveDataDuration`, letting the pointer
+    /// through meanwhile; an overlay shown and hidden in the same frame was never seen and goes at once.
     void ScreenLoadingSaveData(bool isActive);
     void ScreenSavingSaveData(bool isActive);
 
@@ -30,6 +33,8 @@ public:
     /// Seconds of each fade: the first callback comes at half of it, the second at its end.
     float fadeBlackDuration = 2;
     engine::Ref<engine::SceneObject> screenLoadingSaveData;
+    /// Seconds the loading overlay takes to clear (its `UiCanvasGroup` alpha from 1 to 0).
+    float fadeLoadingSaveDataDuration = 0.5f;
     engine::Ref<engine::SceneObject> screenSavingSaveData;
     engine::Ref<engine::SceneObject> screenSleep;
     float fadeSleepDuration = 2;
@@ -52,6 +57,8 @@ private:
     void LoadSceneNow() { ScreenLoadScene({}, {}); }
 
     int fadesRunning_ = 0;
+    engine::Task loadingSaveDataFade_;
+    int64_t loadingSaveDataShownFrame_ = -1;
 };
 
 }  // namespace TamrokCode

@@ -133,13 +133,15 @@ TEST_F(CharacterRigTest, DressingTwiceInAFrameLeavesTheSecondSkinOnTheFiguresBon
     auto& probe = figure.AddComponent<Probe>();
     int enables = animator.enables;
 
-    SceneObject* tail = nullptr;
+    engine::Ref<SceneObject> tail;
+    std::string tailPath;
     bool offAfterAnimation = false;
     probe.onUpdate = [&] {
         changer.SetSkin(&a);
         changer.SetSkin(&b);
         auto* mesh = changer.currentSkinInstance->GetComponentInChildren<SkinnedMeshRenderer>();
-        tail = mesh->bones[2].Get();
+        tail = mesh->bones[2];
+        tailPath = tail ? tail->Path() : std::string();
     };
     probe.onLateUpdate = [&] { offAfterAnimation = !animator.Enabled(); };
     world.Frame(kDt);
@@ -159,9 +161,9 @@ TEST_F(CharacterRigTest, DressingTwiceInAFrameLeavesTheSecondSkinOnTheFiguresBon
     EXPECT_EQ(mesh.rootBone.Get(), &armature);
     EXPECT_EQ(mesh.bones[0].Get(), world.Find("Figure/Armature/Hips"));
     EXPECT_EQ(mesh.bones[1].Get(), world.Find("Figure/Armature/Hips/Spine"));
-    ASSERT_NE(tail, nullptr);
-    EXPECT_NE(tail->Path().find("SkinB/Rig"), std::string::npos) << "a bone without a namesake stays";
-    EXPECT_FALSE(mesh.bones[2]) << "and goes with the skin's own skeleton";
+    EXPECT_NE(tailPath.find("SkinB/Rig"), std::string::npos) << "a bone without a namesake stays";
+    EXPECT_FALSE(tail) << "and goes with the skin's own skeleton";
+    EXPECT_FALSE(mesh.bones[2]);
 }
 
 TEST_F(CharacterRigTest, PresetsCapTheLidsWhileTheRequestedValuesAreKept) {
