@@ -238,6 +238,7 @@ void BM_FullCemeteryDraw(benchmark::State& state) {
     state.counters["casters"] = stats.shadowCasters;
     state.counters["static_shadow_redraws"] = staticShadowRedraws;
     state.counters["coarse"] = stats.coarseItems;
+    state.counters["middle"] = stats.middleItems;
     state.counters["calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["characters"] = Characters(game.Game().GetWorld());

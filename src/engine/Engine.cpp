@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <future>
 
@@ -211,8 +212,12 @@ void Engine::DrawFrame() {
     // so that the scene is left out when the interface will paint over all of it.
     renderer_->UpdateCamera();
     ui_->Prepare();
-    if (!ui_->CoversScreen()) renderer_->Draw();
+    const bool covered = ui_->CoversScreen();
+    if (!covered) renderer_->Draw();
     ui_->Paint();
+    // Covered frames are cheap to ask for and cost the rasteriser a whole screen each: unwaited, a loop
+    // without a frame-rate target queues them faster than they are drawn.
+    if (covered) glFinish();
 }
 
 void Engine::SaveScreenshot(const std::string& path) {

@@ -6,11 +6,13 @@
 // default an upgrade puts into the slot it opens.
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Asset.h"
 #include "foundation/data/ItemData.h"
 #include "graveyard/graves/GraveBalancing.h"
 #include "graveyard/graves/Interactable_Lahat.h"
@@ -48,9 +50,21 @@ constexpr const char* kUpgradeDefaults[] = {"skin_semak_melati", "skin_semak_mel
 const Dress kDressed = {"skin_kijing_keramik",  "skin_nisan_batu",     "skin_pagar_kayu",
                         "skin_semak_bugenvil",  "skin_semak_bugenvil", "skin_patung_dwarapala",
                         "skin_patung_dwarapala"};
-/// Its fee: the skins' values, 8,000 + 6,000 + 6,000 + 2 × 3,500 + 2 × 6,000, with the default
-/// counter and gate adding nothing.
-constexpr int kDressedFee = 39000;
+/// Its fee: the skins' values (`variable1`, rounded as money) with those of the default counter,
+/// gate and flower stall, which the save leaves in place.
+int DressedFee() {
+    int fee = 0;
+    const auto add = [&](const std::string& skin) {
+        const auto* data = engine::Assets::Get().Find<TamrokCode::ItemData_Skin>("data/items/" + skin);
+        if (data)
+            fee += static_cast<int>(std::nearbyint(data->variable1));
+        else
+            ADD_FAILURE() << skin << " is not in the content";
+    };
+    for (const auto& skin : kDressed) add(skin);
+    for (const char* skin : {"skin_loket_genteng", "skin_gapura_bata", "skin_toko_lapak"}) add(skin);
+    return fee;
+}
 
 /// A keeper some days in: the tutorial done to the dressing of graves, the first plot's first three
 /// graves bought and flat with their default skins, the second already raised to level 1 (its first
@@ -275,7 +289,7 @@ public:
         EXPECT_EQ(after.inventory, before.inventory) << name;
         EXPECT_EQ(after.dress, before.dress) << name;
         EXPECT_EQ(after.levels, before.levels) << name;
-        EXPECT_EQ(Grave(kGrave).FeeAmount(), kDressedFee) << name;
+        EXPECT_EQ(Grave(kGrave).FeeAmount(), DressedFee()) << name;
         ExpectLedger(name);
         // The task shows two seconds after the game is loaded.
         pilot->Wait(2);
@@ -309,7 +323,7 @@ public:
         pilot->Wait(1);
         ASSERT_EQ(State(grave), "DIGGED_FILLED");
         const int fee = Grave(grave).FeeAmount();
-        EXPECT_EQ(fee, kDressedFee);
+        EXPECT_EQ(fee, DressedFee());
         const int before = Money();
         pilot->Press("E");
         pilot->Wait(0.8);
@@ -372,7 +386,7 @@ TEST_F(Journey, DressAGrave) {
         keeper.Equip(kGraveDetail, kGrave, slot, kDressed[slot]);
     Stage("dressed");
     EXPECT_EQ(keeper.DressOf(kGrave), kDressed);
-    EXPECT_EQ(keeper.Grave(kGrave).FeeAmount(), kDressedFee);
+    EXPECT_EQ(keeper.Grave(kGrave).FeeAmount(), DressedFee());
     keeper.CloseAll();
     Stage("dressed-grave");
 

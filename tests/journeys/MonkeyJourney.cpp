@@ -374,14 +374,34 @@ public:
         }
         pilot->Until(filled, 120, "the coffin in the grave");
         ASSERT_EQ(GraveState(*pilot, grave), "DIGGED_FILLED");
-        Face(*pilot, grave);
-        pilot->Press("E");
-        pilot->Wait(0.8);
-        for (int clump = 1; clump <= 6 && GraveState(*pilot, grave) != "ACTIVE_FILLED"; ++clump)
-            pilot->Drag(grave + "/Soil/DigObject/Clump" + std::to_string(clump),
-                        grave + "/Soil/DigObject/Hole");
-        pilot->Wait(0.5);
-        EXPECT_EQ(GraveState(*pilot, grave), "ACTIVE_FILLED");
+        // A hired digger, whose walk there races the keeper's, or the family may take the covering over:
+        // the grave cannot be used while they work, and she waits for it to be covered, as a player would.
+        const Interactable_Lahat& lahat = *World().Find(grave)->GetComponent<Interactable_Lahat>();
+        auto othersCover = [&] { return lahat.IsCovering() && !lahat.isActiveInteract; };
+        pilot->Walk(grave);
+        pilot->Look(grave);
+        pilot->Wait(0.1);
+        for (int attempt = 0; attempt < 8 && !othersCover() && Target(*pilot) != grave; ++attempt) {
+            auto at = pilot->Read(grave + ":position");
+            pilot->Look(engine::Vec3(at[0].get<float>(), at[1].get<float>() + 0.3f, at[2].get<float>()),
+                        0.15f);
+            pilot->Wait(0.25);
+        }
+        if (!othersCover()) {
+            ASSERT_EQ(Target(*pilot), grave);
+            pilot->Press("E");
+            pilot->Wait(0.8);
+            for (int clump = 1; clump <= 6 && GraveState(*pilot, grave) != "ACTIVE_FILLED" && !othersCover();
+                 ++clump)
+                pilot->Drag(grave + "/Soil/DigObject/Clump" + std::to_string(clump),
+                            grave + "/Soil/DigObject/Hole");
+            if (!othersCover()) {
+                pilot->Wait(0.5);
+                EXPECT_EQ(GraveState(*pilot, grave), "ACTIVE_FILLED");
+                return;
+            }
+        }
+        pilot->Until([&] { return GraveState(*pilot, grave) == "ACTIVE_FILLED"; }, 30, "the grave covered");
     }
 
 private:

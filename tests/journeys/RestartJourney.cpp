@@ -72,9 +72,13 @@ TEST_F(Journey, Restart) {
     EXPECT_EQ(state("Grave2"), "FLAT");
     ASSERT_EQ(state("Grave1"), "ACTIVE_FILLED");
     EXPECT_NEAR(timeLeft(), left, 0.2f);
+    // The picture once the loading cover has cleared, in the same three seconds before saving.
+    double cleared = 0;
+    for (; Has("Overlays/LoadingSave") && cleared < 2; cleared += 0.05) pilot->Wait(0.05);
+    EXPECT_FALSE(Has("Overlays/LoadingSave")) << "the loading cover is still up";
     Stage("restarted");
 
-    pilot->Wait(3);
+    pilot->Wait(3 - cleared);
     pilot->Press("F5");
     pilot->Wait(0.2);
     EXPECT_TRUE(Has("Hud/Save/Saving"));

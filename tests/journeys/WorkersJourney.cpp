@@ -23,6 +23,7 @@
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/LahanChunk.h"
 #include "graveyard/registry/MoveToTarget_AIState.h"
+#include "graveyard/registry/RadiusScanner.h"
 #include "graveyard/workers/AIWorker.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedGame.h"
@@ -262,21 +263,32 @@ TEST_F(Journey, Workers) {
         pilot->Wait(0.2);
         return piece && piece->isCleaning;
     };
+    // Within the sweeper's reach somewhere on her round: her scanner's radius about one of its points.
+    auto onSweepersRound = [&](const engine::Vec3& at) {
+        AIWorker* sweeper = keeper.Worker(kSweeper);
+        const auto* scanner = sweeper ? sweeper->Object().GetComponent<TamrokCode::RadiusScanner>() : nullptr;
+        const TamrokCode::LahanChunk* plot = sweeper ? sweeper->kavlingAssigmentArea.Get() : nullptr;
+        if (!scanner || !plot) return false;
+        return std::any_of(
+            plot->workerPatrolPoints.begin(), plot->workerPatrolPoints.end(),
+            [&](const auto& point) { return point && Flat(point->Position(), at) < scanner->radius; });
+    };
     // Once the grounds hold as much litter as they take, no more comes: the keeper sweeps the pieces
-    // nearest to her, none that the sweeper is after, and goes back to the aisle.
+    // nearest to her that lie beyond the sweeper's round, so that what falls within it is left for the
+    // sweeper, and goes back to the aisle; she stops as soon as the sweeper sets off for a piece.
     std::vector<engine::Ref<TamrokCode::InteractableRubbish>> tried;
     auto makeRoom = [&] {
         TamrokCode::RubbishManager* grounds = keeper.World().FindComponent<TamrokCode::RubbishManager>();
         for (int swept = 0;
-             swept < 3 && grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive;
+             swept < 3 && grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive &&
+             !litterFor([](auto&) { return true; });
              ++swept) {
             const engine::Vec3 from = PositionOf("Player");
             engine::Ref<TamrokCode::InteractableRubbish> nearest;
             for (TamrokCode::InteractableRubbish* litter :
                  keeper.World().FindComponents<TamrokCode::InteractableRubbish>())
                 if (!litter->isCleaning && !litter->IsCleaned() && litter->rubbishSpawner &&
-                    !litter->Object().Destroying() &&
-                    !litterFor([&](auto& taken) { return &taken == litter; }) &&
+                    !litter->Object().Destroying() && !onSweepersRound(litter->Object().Position()) &&
                     std::find(tried.begin(), tried.end(),
                               engine::Ref<TamrokCode::InteractableRubbish>(litter)) == tried.end() &&
                     (!nearest ||
@@ -315,7 +327,9 @@ TEST_F(Journey, Workers) {
     };
     bool pictured = false;
     bool won = false;
-    for (int attempt = 0; attempt < 8 && !won; ++attempt) {
+    // A race counts only when the keeper is nearer the piece than the sweeper as she sets off; the others
+    // the keeper lets go (at most 40 of them).
+    for (int attempt = 0, letGo = 0; attempt < 8 && letGo < 40 && !won; ++attempt) {
         if (!pictured) {
             engine::Ref<TamrokCode::InteractableRubbish> piece = sweeperSetsOff(0);
             const engine::Vec3 at = piece->Object().Position();
@@ -335,6 +349,13 @@ TEST_F(Journey, Workers) {
             continue;
         }
         engine::Ref<TamrokCode::InteractableRubbish> piece = sweeperSetsOff(3.5f);
+        if (Flat(piece->Object().Position(), PositionOf("Player")) >=
+            Flat(piece->Object().Position(), PositionOf(kSweeper))) {
+            ++letGo;
+            --attempt;
+            pilot->Until([&] { return !piece; }, 30, "the sweeper's piece swept up");
+            continue;
+        }
         int cleaned = 0;
         engine::Subscription counting =
             piece->OnCleaned.Subscribe([&](TamrokCode::InteractableRubbish&) { ++cleaned; });

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -220,6 +221,19 @@ unsigned char* BuildTile(BuildContext& ctx, const rcConfig& base, const TileJob&
     return data;
 }
 
+/// Puts the vertices of a tile's data on the one grid of cells from `origin`. Each tile rounds its
+/// vertices from its own corner, so two tiles' copies of a shared border can lie a few micrometres
+/// apart; a step that ends between them is found on neither tile and leaves an agent where it was.
+void AlignToGrid(unsigned char* data, Vec3 origin, float cellSize) {
+    const auto* header = reinterpret_cast<const dtMeshHeader*>(data);
+    float* verts = reinterpret_cast<float*>(data + dtAlign4(sizeof(dtMeshHeader)));
+    for (int i = 0; i < header->vertCount; ++i) {
+        float* v = verts + i * 3;
+        v[0] = origin.x + std::round((v[0] - origin.x) / cellSize) * cellSize;
+        v[2] = origin.z + std::round((v[2] - origin.z) / cellSize) * cellSize;
+    }
+}
+
 /// The convex hull of points in the plane, counter-clockwise, by the monotone chain.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
     std::sort(points.begin(), points.end(),
@@ -402,6 +416,7 @@ bool NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings,
             tile.bmax[2] = tile.bmin[2] + tileWorld;
             out.data =
                 BuildTile(ctx, cfg, tile, input, triangleAreas, volumes, settings, out.size, out.polygons);
+            if (out.data) AlignToGrid(out.data, lo, cfg.cs);
             out.errors = std::move(ctx.errors);
             ctx.errors.clear();
         }

@@ -11,6 +11,8 @@ class Mesh;
 /// One mesh to draw this frame. The mesh must outlive the frame (for static items, until removed).
 struct DrawItem {
     const Mesh* mesh = nullptr;
+    /// Drawn instead of `mesh` where the item is small on screen, and cast its shadow; nullptr for none.
+    const Mesh* coarseMesh = nullptr;
     /// Model to world.
     Mat4 world{1.0f};
     /// Multiplies the vertex colours (linear RGB; alpha multiplies `alpha`).

@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <optional>
+
 #include "engine/render/Mesh.h"
 
 namespace engine::render {
@@ -27,22 +29,34 @@ void Model::Describe(Schema<Model>& schema) {
     schema.Field("shapes", &Model::shapes).Field("groundShade", &Model::groundShade);
 }
 
+namespace {
+/// Metres: shapes smaller than this in every direction are left out of the coarse model.
+constexpr float kSmallestFarShape = 0.05f;
+}  // namespace
+
 void Model::OnLoaded() {
-    ModelBuilder builder;
+    ModelBuilder builder, coarse;
     for (const Shape& shape : shapes) {
         try {
             builder.Add(shape);
+            if (std::optional<ShapeDesc> far = CoarseShape(shape, kSmallestFarShape)) coarse.Add(*far);
         } catch (const EngineError& e) {
             throw EngineError(Path() + ": " + e.what());
         }
     }
     data_ = builder.Finish(groundShade);
+    coarseData_ = coarse.Finish(groundShade);
     bounds_ = data_.ComputeBounds();
 }
 
 const Mesh& Model::GetMesh() const {
     if (!mesh_) mesh_ = std::make_unique<Mesh>(data_);
     return *mesh_;
+}
+
+const Mesh& Model::GetCoarseMesh() const {
+    if (!coarseMesh_) coarseMesh_ = std::make_unique<Mesh>(coarseData_.indices.empty() ? data_ : coarseData_);
+    return *coarseMesh_;
 }
 
 }  // namespace engine::render

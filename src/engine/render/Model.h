@@ -29,6 +29,9 @@ public:
     const MeshData& Data() const { return data_; }
     /// The mesh on the GPU, uploaded on first use (a GL context must be current).
     const Mesh& GetMesh() const;
+    /// The model with fewer faces, for where it is small on screen (see CoarseShape); uploaded on first
+    /// use.
+    const Mesh& GetCoarseMesh() const;
     const Bounds& LocalBounds() const { return bounds_; }
 
     std::vector<Shape> shapes;
@@ -36,8 +39,10 @@ public:
 
 private:
     MeshData data_;
+    MeshData coarseData_;
     Bounds bounds_;
     mutable std::unique_ptr<Mesh> mesh_;
+    mutable std::unique_ptr<Mesh> coarseMesh_;
 };
 
 }  // namespace engine::render

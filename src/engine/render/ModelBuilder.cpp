@@ -302,6 +302,15 @@ std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest) {
     return coarse;
 }
 
+ShapeDesc MiddleShape(const ShapeDesc& shape, float small) {
+    Vec3 size = glm::abs(shape.size);
+    if (std::max({size.x, size.y, size.z}) >= small) return shape;
+    ShapeDesc middle = shape;
+    middle.segments = std::min(shape.segments, 6);
+    middle.bevel = 0;
+    return middle;
+}
+
 int ModelBuilder::BoneIndex(const std::string& name) const {
     if (name.empty()) return 0;
     auto found = bones_.find(name);

@@ -70,6 +70,9 @@ struct ModelDesc {
 /// The shape as drawn from afar: half the segments (at least four) and no bevel; nothing when it is
 /// under `smallest` metres in every direction (a glint, a button).
 std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest);
+/// The shape as drawn from a middle distance: when it is under `small` metres in every direction (an
+/// eye, a brow, a button) at most six segments and no bevel, else unchanged.
+ShapeDesc MiddleShape(const ShapeDesc& shape, float small);
 
 /// Bone names to bone indices (0..255).
 using BoneIndices = std::unordered_map<std::string, int>;

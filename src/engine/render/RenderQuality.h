@@ -4,6 +4,13 @@ namespace engine::render {
 
 enum class RenderQuality { Low, Medium, High, Ultra };
 
+/// Figures shorter on screen than this times QualitySettings::coarseFigurePixels are drawn with their
+/// middle mesh.
+inline constexpr float kMiddleFigureScale = 3;
+/// Items with a coarse mesh narrower on screen (their bounds' diagonal) than this times
+/// QualitySettings::coarseFigurePixels are drawn with it.
+inline constexpr float kCoarsePropScale = 0.5f;
+
 /// The cost knobs behind a quality level; each can also be set on its own.
 struct QualitySettings {
     /// Shadow map edge in texels; 0 turns sun shadows off.
@@ -19,8 +26,9 @@ struct QualitySettings {
     float drawDistanceScale = 1;
     /// Largest number of particles drawn per frame.
     int maxParticles = 4000;
-    /// Figures shorter than this on screen (pixels of the 3D view) are drawn with their coarse mesh,
-    /// and cast their shadow with it; 0 keeps every figure whole.
+    /// Figures shorter than this on screen (pixels of the 3D view) are drawn with their coarse mesh;
+    /// 0 keeps every figure whole. Figures up to kMiddleFigureScale times as tall are drawn with their
+    /// middle mesh. Figures always cast their shadow with the coarse mesh.
     float coarseFigurePixels = 80;
 
     static QualitySettings For(RenderQuality quality);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -285,6 +286,8 @@ using LampMask = uint8_t;
 
 struct Visible {
     const DrawItem* item;
+    /// The item's mesh, or its coarse one where it is small on screen.
+    const Mesh* mesh;
     bool flips;
     LampMask lamps;
     /// Squared distance from the camera to the bounds' centre.
@@ -350,6 +353,28 @@ struct Renderer::Impl {
     /// The statics' shadow revision that the cached layer shows.
     uint64_t cachedStaticShadows = 0;
     bool cachedAny = false;
+    /// Moving items that have stood still a while join the statics in the cached shadow layer.
+    struct ShadowLayer {
+        /// Held frames an item must keep its mesh and place before it joins the layer.
+        static constexpr uint32_t kSettleFrames = 30;
+        struct Still {
+            uint32_t since = 0;
+            uint32_t lastFrame = 0;
+            bool inLayer = false;
+        };
+        struct Caster {
+            Visible visible;
+            uint64_t key;
+        };
+        /// Casters by StillKey, those of the last held frame only.
+        std::unordered_map<uint64_t, Still> still;
+        std::vector<Caster> kept, settled;
+        /// Distinct items in the layer.
+        size_t size = 0;
+        /// Held frames counted from 1, and the one in which the layer was last drawn.
+        uint32_t frame = 0;
+        uint32_t drawnFrame = 0;
+    } layer;
     size_t blendedFirst = 0;
     /// Skinned items of the frame; the lists point into `skinned` and `skinnedFirst` at their instances.
     std::vector<SkinnedDrawItem> skinned;
@@ -360,8 +385,9 @@ struct Renderer::Impl {
 
     /// `lightSlots` point lights (0 for none), each lit pixel paying for every slot.
     const ShaderProgram& MeshProgram(int shadowTaps, int lightSlots, bool skinnedMesh = false);
-    void Collect(const Frame& frame, const FrameSetup& setup, const StaticBatches& statics,
-                 RenderStats& stats);
+    /// Sorts the items into the frame's lists; may turn cached statics' shadows into a redraw (see
+    /// ShadowLayer).
+    void Collect(const Frame& frame, FrameSetup& setup, const StaticBatches& statics, RenderStats& stats);
     void CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
                         const FrameSetup& setup, RenderStats& stats);
     /// Draws `items` for the shadow pass with `positionsProgram`, or shaded and lit when it is null.
@@ -435,7 +461,7 @@ void PointInstances(GLuint buffer, size_t firstInstance) {
 void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& instances,
                  std::vector<Group>& groups) {
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
-        if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.flips != b.flips) return a.flips < b.flips;
         if (a.lamps != b.lamps) return a.lamps < b.lamps;
         return a.distance2 < b.distance2;
@@ -444,9 +470,9 @@ void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& insta
     std::vector<float> largest;
     size_t base = instances.size();
     for (const Visible& v : visible) {
-        if (groups.empty() || groups.back().mesh != v.item->mesh || groups.back().flips != v.flips ||
+        if (groups.empty() || groups.back().mesh != v.mesh || groups.back().flips != v.flips ||
             groups.back().lamps != v.lamps) {
-            groups.push_back(Group{v.item->mesh, v.flips, v.lamps, instances.size() - base, 0});
+            groups.push_back(Group{v.mesh, v.flips, v.lamps, instances.size() - base, 0});
             largest.push_back(0.0f);
         }
         largest.back() = std::max(largest.back(), v.size);
@@ -598,11 +624,11 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
             setup.staticShadows = stale ? StaticShadows::Redraw : StaticShadows::Cached;
             impl_->cachedStaticShadows = revision;
             impl_->cachedAny = true;
-            stats_.staticShadowsDrawn = stale ? 1 : 0;
         }
     }
     impl_->ChooseLights(frame, setup, quality_);
     impl_->Collect(frame, setup, statics_, stats_);
+    stats_.staticShadowsDrawn = setup.staticShadows == StaticShadows::Redraw ? 1 : 0;
     impl_->CollectSkinned(frame, skinnedSources_, setup, stats_);
     impl_->Upload();
     SetMeshState();
@@ -630,11 +656,34 @@ bool CastsVisibleShadow(const Bounds& bounds, const Frustum& shadowed, const Fra
     return shadowed.Intersects(swept);
 }
 
+/// The same for an item that keeps its mesh and place from frame to frame.
+uint64_t StillKey(const DrawItem& item) {
+    uint64_t hash = 1469598103934665603ull;
+    auto add = [&](const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    add(&item.mesh, sizeof(item.mesh));
+    add(&item.world, sizeof(item.world));
+    return hash;
+}
+
 Visible MakeVisible(const DrawItem& item, const Bounds& bounds, Vec3 camera, LampMask lamps) {
     Vec3 offset = bounds.Center() - camera;
     float distance2 = glm::dot(offset, offset);
-    return Visible{&item, glm::determinant(glm::mat3(item.world)) < 0.0f, lamps, distance2,
-                   glm::length(bounds.Extent())};
+    return Visible{&item, item.mesh, glm::determinant(glm::mat3(item.world)) < 0.0f,
+                   lamps, distance2, glm::length(bounds.Extent())};
+}
+
+/// `visible` drawn with its item's coarse mesh when it has one and is smaller on screen than
+/// `pixels` across, or always when `pixels` is negative (a shadow: too soft to show small parts).
+Visible Coarsened(Visible visible, const FrameSetup& setup, float pixels, RenderStats& stats) {
+    if (!visible.item->coarseMesh) return visible;
+    if (pixels >= 0 && visible.size * setup.pixelsPerMetre >= pixels * std::sqrt(visible.distance2))
+        return visible;
+    visible.mesh = visible.item->coarseMesh;
+    if (pixels >= 0) ++stats.coarseItems;
+    return visible;
 }
 
 /// Slots of the mesh program for `lamps`: the count rounded up to 1, 2, 4 or 8, so that few programs
@@ -646,7 +695,7 @@ int LampSlots(LampMask lamps) {
 
 }  // namespace
 
-void Renderer::Impl::Collect(const Frame& frame, const FrameSetup& setup, const StaticBatches& statics,
+void Renderer::Impl::Collect(const Frame& frame, FrameSetup& setup, const StaticBatches& statics,
                              RenderStats& stats) {
     opaque.clear();
     blended.clear();
@@ -655,30 +704,91 @@ void Renderer::Impl::Collect(const Frame& frame, const FrameSetup& setup, const 
     Frustum view(setup.viewProjection);
     Frustum light(shadowMap.LightViewProjection());
     Frustum shadowed(setup.shadows ? setup.shadowedViewProjection : setup.viewProjection);
-    auto consider = [&](const DrawItem& item, bool isStatic) {
-        if (!item.mesh || item.mesh->IndexCount() == 0) return;
-        ++stats.itemsConsidered;
-        Bounds bounds = item.mesh->LocalBounds().Transformed(item.world);
-        StaticShadows shadows = isStatic ? setup.staticShadows : StaticShadows::InFrame;
-        if (setup.shadows && item.castsShadow && shadows != StaticShadows::Cached &&
-            light.Intersects(bounds)) {
-            // The cached layer serves any view inside the held placement, so it takes every caster there.
-            if (shadows == StaticShadows::Redraw) {
-                staticCasters.push_back(MakeVisible(item, bounds, setup.camera.position, 0));
-            } else if (CastsVisibleShadow(bounds, shadowed, setup)) {
-                casters.push_back(MakeVisible(item, bounds, setup.camera.position, 0));
-            }
-        }
+    auto draw = [&](const DrawItem& item, const Bounds& bounds) {
         if (!view.Intersects(bounds)) {
             ++stats.itemsCulled;
             return;
         }
         bool isBlended = item.alpha * item.tint.w < 1.0f;
+        Visible visible = MakeVisible(item, bounds, setup.camera.position, LampsReaching(bounds));
         (isBlended ? blended : opaque)
-            .push_back(MakeVisible(item, bounds, setup.camera.position, LampsReaching(bounds)));
+            .push_back(Coarsened(visible, setup, setup.coarseFigurePixels * kCoarsePropScale, stats));
     };
-    for (const DrawItem& item : statics.Items()) consider(item, true);
-    for (const DrawItem& item : frame.items) consider(item, false);
+    auto castsInView = [&](const Bounds& bounds) { return CastsVisibleShadow(bounds, shadowed, setup); };
+
+    bool holding = setup.shadows && setup.staticShadows != StaticShadows::InFrame;
+    if (holding) ++layer.frame;
+    layer.kept.clear();
+    layer.settled.clear();
+    size_t keptSeen = 0;
+    for (const DrawItem& item : frame.items) {
+        if (!item.mesh || item.mesh->IndexCount() == 0) continue;
+        ++stats.itemsConsidered;
+        Bounds bounds = item.mesh->LocalBounds().Transformed(item.world);
+        if (setup.shadows && item.castsShadow && light.Intersects(bounds)) {
+            Visible caster = Coarsened(MakeVisible(item, bounds, setup.camera.position, 0), setup, -1, stats);
+            if (!holding) {
+                if (castsInView(bounds)) casters.push_back(caster);
+            } else {
+                uint64_t key = StillKey(item);
+                ShadowLayer::Still& still = layer.still[key];
+                bool firstSight = still.lastFrame != layer.frame;
+                if (firstSight && still.lastFrame + 1 != layer.frame) still.since = layer.frame;
+                still.lastFrame = layer.frame;
+                if (still.inLayer) {
+                    layer.kept.push_back({caster, key});
+                    if (firstSight) ++keptSeen;
+                } else if (layer.frame - still.since >= ShadowLayer::kSettleFrames) {
+                    layer.settled.push_back({caster, key});
+                } else if (castsInView(bounds)) {
+                    casters.push_back(caster);
+                }
+            }
+        }
+        draw(item, bounds);
+    }
+    if (holding) {
+        // A kept item that moved or went away is missing from the layer's place: draw it again, with
+        // what has settled since. Settling alone waits a while, so that staggered stops cost one redraw.
+        bool settledLong =
+            !layer.settled.empty() && layer.frame - layer.drawnFrame >= ShadowLayer::kSettleFrames;
+        if (keptSeen != layer.size || settledLong) setup.staticShadows = StaticShadows::Redraw;
+        if (setup.staticShadows == StaticShadows::Redraw) {
+            for (auto& [key, still] : layer.still) still.inLayer = false;
+            layer.size = 0;
+            for (const auto* list : {&layer.kept, &layer.settled}) {
+                for (const auto& [caster, key] : *list) {
+                    ShadowLayer::Still& still = layer.still[key];
+                    if (!still.inLayer) ++layer.size;
+                    still.inLayer = true;
+                    staticCasters.push_back(caster);
+                }
+            }
+            layer.drawnFrame = layer.frame;
+        } else {
+            for (const auto& [caster, key] : layer.settled) {
+                Bounds bounds = caster.item->mesh->LocalBounds().Transformed(caster.item->world);
+                if (castsInView(bounds)) casters.push_back(caster);
+            }
+        }
+        std::erase_if(layer.still, [&](const auto& entry) { return entry.second.lastFrame != layer.frame; });
+    }
+
+    for (const DrawItem& item : statics.Items()) {
+        if (!item.mesh || item.mesh->IndexCount() == 0) continue;
+        ++stats.itemsConsidered;
+        Bounds bounds = item.mesh->LocalBounds().Transformed(item.world);
+        if (setup.shadows && item.castsShadow && setup.staticShadows != StaticShadows::Cached &&
+            light.Intersects(bounds)) {
+            // The cached layer serves any view inside the held placement, so it takes every caster there.
+            if (setup.staticShadows == StaticShadows::Redraw) {
+                staticCasters.push_back(MakeVisible(item, bounds, setup.camera.position, 0));
+            } else if (castsInView(bounds)) {
+                casters.push_back(MakeVisible(item, bounds, setup.camera.position, 0));
+            }
+        }
+        draw(item, bounds);
+    }
     stats.itemsDrawn = static_cast<int>(opaque.size() + blended.size());
     stats.shadowCasters = static_cast<int>(casters.size() + staticCasters.size());
 }
@@ -696,11 +806,15 @@ void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<Skinne
     for (SkinnedDrawItem& item : skinned) {
         if (!item.mesh || item.mesh->IndexCount() == 0) continue;
         ++stats.itemsConsidered;
-        if (item.coarseMesh) {
+        if (item.coarseMesh || item.middleMesh) {
             float distance = std::max(glm::distance(item.worldBounds.Center(), setup.camera.position), 0.1f);
-            if (item.worldBounds.Extent().y * setup.pixelsPerMetre / distance < setup.coarseFigurePixels) {
+            float pixels = item.worldBounds.Extent().y * setup.pixelsPerMetre / distance;
+            if (item.coarseMesh && pixels < setup.coarseFigurePixels) {
                 item.mesh = item.coarseMesh;
                 ++stats.coarseItems;
+            } else if (item.middleMesh && pixels < setup.coarseFigurePixels * kMiddleFigureScale) {
+                item.mesh = item.middleMesh;
+                ++stats.middleItems;
             }
         }
         if (setup.shadows && item.castsShadow && light.Intersects(item.worldBounds) &&
@@ -761,16 +875,18 @@ void Renderer::Impl::DrawSkinned(const ShaderProgram* positionsProgram,
             positionsOnly ? *positionsProgram : UseLamps(LampsReaching(item.worldBounds), true);
         auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
         glUniform4fv(drawn.Uniform("uBones"), rows, &item.boneRows[0].x);
+        // A shadow is too soft to show a figure's small parts and bevels: it is cast by the coarse mesh.
+        const Mesh& mesh = positionsOnly && item.coarseMesh ? *item.coarseMesh : *item.mesh;
         if (positionsOnly) {
-            item.mesh->BindPositions();
+            mesh.BindPositions();
         } else {
-            item.mesh->Bind();
+            mesh.Bind();
         }
-        GLenum indexType = positionsOnly ? item.mesh->PositionIndexType() : item.mesh->IndexType();
+        GLenum indexType = positionsOnly ? mesh.PositionIndexType() : mesh.IndexType();
         PointInstances(instanceBuffer.Get(), firstInstance + i);
-        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->IndexCount(), indexType, nullptr, 1);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), indexType, nullptr, 1);
         ++stats.drawCalls;
-        stats.triangles += item.mesh->TriangleCount();
+        stats.triangles += mesh.TriangleCount();
     }
 }
 
@@ -962,7 +1078,7 @@ void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, co
         glDepthMask(GL_FALSE);
         for (size_t i = 0; i < blended.size(); ++i) {
             const Visible& v = blended[i];
-            DrawGroups({Group{v.item->mesh, v.flips, v.lamps, blendedFirst + i, 1}}, false, stats);
+            DrawGroups({Group{v.mesh, v.flips, v.lamps, blendedFirst + i, 1}}, false, stats);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -42,8 +42,10 @@ struct RenderStats {
     int itemsDrawn = 0;
     int itemsCulled = 0;
     int shadowCasters = 0;
-    /// Figures drawn with their coarse mesh, small on screen.
+    /// Figures and items drawn with their coarse mesh, small on screen.
     int coarseItems = 0;
+    /// Figures drawn with their middle mesh.
+    int middleItems = 0;
     /// 1 when the statics were drawn into the cached shadow layer this frame, else 0.
     int staticShadowsDrawn = 0;
     int drawCalls = 0;

@@ -52,6 +52,9 @@ DrawItem ItemOf(const MeshRenderer& renderer, const Mesh& mesh) {
     DrawItem item;
     item.mesh = &mesh;
     item.world = renderer.Object().WorldMatrix();
+    // An edited mesh has no coarse form.
+    if (renderer.model && &mesh == &renderer.model->GetMesh())
+        item.coarseMesh = &renderer.model->GetCoarseMesh();
     renderer.ApplyTo(item);
     return item;
 }

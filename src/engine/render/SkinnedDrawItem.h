@@ -19,6 +19,8 @@ struct SkinnedDrawItem {
     const Mesh* mesh = nullptr;
     /// Drawn instead of `mesh` where the figure is small on screen; nullptr for none.
     const Mesh* coarseMesh = nullptr;
+    /// Drawn instead of `mesh` where the figure is of middling size on screen; nullptr for none.
+    const Mesh* middleMesh = nullptr;
     /// Per bone, the three rows of the affine matrix from the mesh's bind space to the world.
     std::span<const Vec4> boneRows;
     Bounds worldBounds;

@@ -83,6 +83,7 @@ void SkinnedMeshRenderer::GatherSkinned(std::vector<SkinnedDrawItem>& out) {
     SkinnedDrawItem item;
     item.mesh = &model->GetMesh();
     item.coarseMesh = &model->GetCoarseMesh();
+    item.middleMesh = &model->GetMiddleMesh();
     item.boneRows = rows_;
     item.worldBounds = bounds_;
     ApplyTo(item);

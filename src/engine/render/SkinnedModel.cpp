@@ -31,6 +31,10 @@ namespace {
 
 /// Metres: shapes smaller than this in every direction are left out of the coarse figure.
 constexpr float kSmallestFarShape = 0.03f;
+/// Metres: shapes smaller than this in every direction are made plainer in the middle figure.
+constexpr float kSmallMiddleShape = 0.12f;
+
+enum class Detail { Full, Middle, Coarse };
 
 /// The mesh seen in a mirror across x = 0, its vertices moved to the opposite side's bones.
 MeshData Mirrored(MeshData mesh, const std::vector<int>& oppositeBone) {
@@ -64,12 +68,13 @@ void SkinnedModel::OnLoaded() {
         opposite.push_back(twin < 0 ? bones.Find(name) : twin);
     }
 
-    auto build = [&](bool coarse) {
+    auto build = [&](Detail detail) {
         ModelBuilder builder(indices), twins(indices);
         bool anyTwins = false;
         for (const Shape& full : shapes) {
-            std::optional<ShapeDesc> shape =
-                coarse ? CoarseShape(full, kSmallestFarShape) : std::optional<ShapeDesc>(full);
+            std::optional<ShapeDesc> shape = full;
+            if (detail == Detail::Coarse) shape = CoarseShape(full, kSmallestFarShape);
+            if (detail == Detail::Middle) shape = MiddleShape(full, kSmallMiddleShape);
             if (!shape) continue;
             try {
                 if (shape->mirror.x >= 0.5f && OppositeBone(shape->bone) != shape->bone) {
@@ -90,8 +95,9 @@ void SkinnedModel::OnLoaded() {
         if (data.bones.empty()) data.bones.assign(data.positions.size(), 0);
         return data;
     };
-    data_ = build(false);
-    coarseData_ = build(true);
+    data_ = build(Detail::Full);
+    middleData_ = build(Detail::Middle);
+    coarseData_ = build(Detail::Coarse);
 
     boneBounds_.assign(boneNames_.size(), Bounds{});
     for (size_t i = 0; i < data_.positions.size(); ++i) boneBounds_[data_.bones[i]].Add(data_.positions[i]);
@@ -105,6 +111,11 @@ const Mesh& SkinnedModel::GetMesh() const {
 const Mesh& SkinnedModel::GetCoarseMesh() const {
     if (!coarseMesh_) coarseMesh_ = std::make_unique<Mesh>(coarseData_.indices.empty() ? data_ : coarseData_);
     return *coarseMesh_;
+}
+
+const Mesh& SkinnedModel::GetMiddleMesh() const {
+    if (!middleMesh_) middleMesh_ = std::make_unique<Mesh>(middleData_.indices.empty() ? data_ : middleData_);
+    return *middleMesh_;
 }
 
 }  // namespace engine::render

@@ -33,6 +33,9 @@ public:
     /// The figure with fewer faces, for where it is small on screen (see CoarseShape); uploaded on
     /// first use.
     const Mesh& GetCoarseMesh() const;
+    /// The figure with its small parts made plainer, for a middle distance (see MiddleShape); uploaded
+    /// on first use.
+    const Mesh& GetMiddleMesh() const;
     /// Bone names in the order of the vertices' bone indices.
     const std::vector<std::string>& BoneNames() const { return boneNames_; }
     /// Per bone, from the model's space to the bone's rest frame.
@@ -43,11 +46,13 @@ public:
 private:
     MeshData data_;
     MeshData coarseData_;
+    MeshData middleData_;
     std::vector<std::string> boneNames_;
     std::vector<Mat4> inverseBind_;
     std::vector<Bounds> boneBounds_;
     mutable std::unique_ptr<Mesh> mesh_;
     mutable std::unique_ptr<Mesh> coarseMesh_;
+    mutable std::unique_ptr<Mesh> middleMesh_;
 };
 
 /// "Left" and "Right" swapped in a bone name; the name itself when it has neither.

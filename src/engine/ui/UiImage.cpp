@@ -14,6 +14,7 @@ void UiImage::Describe(Schema<UiImage>& schema) {
     schema.Base<UiWidget>()
         .Field("color", &UiImage::color)
         .Field("radius", &UiImage::radius)
+        .Field("softness", &UiImage::softness)
         .Field("fill", &UiImage::fill)
         .Field("fillAmount", &UiImage::fillAmount)
         .Operation("SetFillAmount", &UiImage::SetFillAmount)
@@ -29,7 +30,8 @@ void UiImage::Paint(UiPainter& painter) const {
         painter.Picture(texture_, painter.Area(), color, radius);
         return;
     }
-    painter.Shape(painter.Area(), color, radius, 0, fill, std::clamp(fillAmount, 0.0f, 1.0f));
+    painter.Shape(painter.Area(), color, radius, std::max(softness, 0.0f), fill,
+                  std::clamp(fillAmount, 0.0f, 1.0f));
 }
 
 void UiIcon::Describe(Schema<UiIcon>& schema) {

@@ -18,11 +18,14 @@ public:
     void Paint(UiPainter& painter) const override;
     bool Opaque() const override { return true; }
     bool PaintsSolid() const override {
-        return texture_ == 0 && radius <= 0 && color.w >= 1 && (fill == FillMethod::None || fillAmount >= 1);
+        return texture_ == 0 && radius <= 0 && softness <= 0 && color.w >= 1 &&
+               (fill == FillMethod::None || fillAmount >= 1);
     }
 
     Color color{1};
     float radius = 0;
+    /// Units over which the edge fades out, half inside the rectangle and half outside (hazes, glows).
+    float softness = 0;
     FillMethod fill = FillMethod::None;
     /// 0..1 of the shape shown: from the left, from the bottom, or clockwise from the top.
     float fillAmount = 1;

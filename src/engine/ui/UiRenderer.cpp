@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/render/ShaderProgram.h"
 
@@ -35,6 +36,8 @@ void main() {
 )";
 
 // Modes: 0 a shape, 1 a glyph, 2 a picture. Fill methods: 0 none, 1 horizontal, 2 vertical, 3 radial.
+// Built once per KIND (see Kind): a software rasteriser runs every branch of a shader for every pixel,
+// so each kind of quad gets a program with only its own work.
 constexpr const char* kFragment = R"(#version 300 es
 in vec2 vLocal;
 in vec4 vShape;
@@ -65,13 +68,11 @@ float Fill(float method, float amount) {
 }
 
 void main() {
-    float mode = vParams.x;
     vec4 color = vColor;
-    if (mode > 0.5 && mode < 1.5) {
-        color.a *= texture(uGlyphs, vUv / uGlyphsSize).r;
-        fragColor = color;
-        return;
-    }
+#if KIND == 1
+    color.a *= texture(uGlyphs, vUv / uGlyphsSize).r;
+    fragColor = color;
+#else
     float radius = min(vShape.z, min(vShape.x, vShape.y));
     float d = RoundBox(vLocal, vShape.xy, radius);
     float softness = vShape.w;
@@ -84,17 +85,28 @@ void main() {
         vec3 rgb = vBorder.rgb * ring + color.rgb * color.a * (1.0 - ring);
         color = vec4(alpha > 0.0 ? rgb / alpha : rgb, alpha);
     }
+#if KIND == 2
     coverage *= Fill(vParams.w, vParams.z);
-    if (mode > 1.5) color *= texture(uPicture, vUv);
+#elif KIND == 3
+    color *= texture(uPicture, vUv);
+#endif
     color.a *= coverage;
     if (color.a <= 0.0) discard;
     fragColor = color;
+#endif
 }
 )";
 
 float ToSrgb(float linear) {
     linear = std::clamp(linear, 0.0f, 1.0f);
     return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1.0f / 2.4f) - 0.055f;
+}
+
+/// The program a quad is drawn with: 0 a shape, 1 a glyph, 2 a shape partly filled, 3 a picture.
+int Kind(int mode, FillMethod fill) {
+    if (mode == 1) return 1;
+    if (mode == 2) return 3;
+    return fill == FillMethod::None ? 0 : 2;
 }
 
 glm::u8vec4 Encode(Color c) {
@@ -105,11 +117,14 @@ glm::u8vec4 Encode(Color c) {
 }  // namespace
 
 UiRenderer::UiRenderer()
-    : program_(std::make_unique<render::ShaderProgram>("interface", kVertex, kFragment)),
-      vertexArray_(render::gl::NewVertexArray()),
+    : vertexArray_(render::gl::NewVertexArray()),
       vertexBuffer_(render::gl::NewBuffer()),
       indexBuffer_(render::gl::NewBuffer()),
       white_(render::gl::NewTexture()) {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        programs_[kind] = std::make_unique<render::ShaderProgram>(
+            "interface", kVertex, kFragment, "#define KIND " + std::to_string(kind) + "\n");
+    }
     glBindVertexArray(vertexArray_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Get());
@@ -155,17 +170,19 @@ void UiRenderer::Unclip() {
     clipped_ = false;
 }
 
-UiRenderer::Run& UiRenderer::CurrentRun(GLuint picture) {
+UiRenderer::Run& UiRenderer::CurrentRun(GLuint picture, int kind) {
     if (!runs_.empty()) {
         Run& last = runs_.back();
         bool samePicture = picture == 0 || last.picture == 0 || last.picture == picture;
-        if (samePicture && last.clipped == clipped_ && (!clipped_ || last.clip == clip_)) {
+        if (samePicture && last.kind == kind && last.clipped == clipped_ &&
+            (!clipped_ || last.clip == clip_)) {
             if (picture != 0) last.picture = picture;
             return last;
         }
     }
     Run run;
     run.picture = picture;
+    run.kind = kind;
     run.clipped = clipped_;
     run.clip = clip_;
     run.firstQuad = vertices_.size() / 4;
@@ -175,7 +192,7 @@ UiRenderer::Run& UiRenderer::CurrentRun(GLuint picture) {
 void UiRenderer::Quad(const Rect& pixels, const Rect& uv, const ShapeQuad& shape, int mode, GLuint picture) {
     if (pixels.Empty() || (shape.color.w <= 0 && (shape.border <= 0 || shape.borderColor.w <= 0))) return;
     if (clipped_ && pixels.Intersect(clip_).Empty()) return;
-    Run& run = CurrentRun(picture);
+    Run& run = CurrentRun(picture, Kind(mode, shape.fill));
     Vec2 center = shape.rect.Center();
     Vec4 form{shape.rect.Size() * 0.5f, shape.radius, shape.softness};
     Vec4 params{static_cast<float>(mode), shape.border, shape.fillAmount, static_cast<float>(shape.fill)};
@@ -228,11 +245,14 @@ void UiRenderer::End(GLuint glyphTexture, IVec2 glyphTextureSize) {
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        program_->Use();
-        program_->Set("uViewport", Vec2(viewport_));
-        program_->Set("uGlyphsSize", Vec2(glyphTextureSize));
-        program_->Set("uGlyphs", 0);
-        program_->Set("uPicture", 1);
+        for (const auto& program : programs_) {
+            program->Use();
+            program->Set("uViewport", Vec2(viewport_));
+            program->Set("uGlyphsSize", Vec2(glyphTextureSize));
+            program->Set("uGlyphs", 0);
+            program->Set("uPicture", 1);
+        }
+        int kind = -1;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, glyphTexture);
         glBindVertexArray(vertexArray_.Get());
@@ -250,6 +270,10 @@ void UiRenderer::End(GLuint glyphTexture, IVec2 glyphTextureSize) {
                 glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
             } else {
                 glDisable(GL_SCISSOR_TEST);
+            }
+            if (run.kind != kind) {
+                kind = run.kind;
+                programs_[kind]->Use();
             }
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, run.picture ? run.picture : white_.Get());

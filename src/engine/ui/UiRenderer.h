@@ -1,6 +1,7 @@
 #pragma once
 // Draws the interface: rounded shapes with soft edges, glyphs and pictures, gathered as quads in one
-// vertex buffer and drawn in as few calls as the clipping and the pictures allow (usually one).
+// vertex buffer and drawn in as few calls as the clipping, the pictures and the kinds of quad allow
+// (shapes and glyphs take turns, each kind with a program of its own).
 // Shapes are signed distance fields, so corners, borders and shadows stay smooth at any size.
 //
 // GL state contract: call between the scene's Render and SwapBuffers. End leaves the default
@@ -78,8 +79,12 @@ private:
         glm::u8vec4 border;
         Vec4 params;
     };
+    /// Programs by the kind of quad they draw (see UiRenderer.cpp).
+    static constexpr int kKinds = 4;
+
     struct Run {
         GLuint picture = 0;
+        int kind = 0;
         bool clipped = false;
         Rect clip;
         size_t firstQuad = 0;
@@ -87,9 +92,9 @@ private:
     };
 
     void Quad(const Rect& pixels, const Rect& uv, const ShapeQuad& shape, int mode, GLuint picture);
-    Run& CurrentRun(GLuint picture);
+    Run& CurrentRun(GLuint picture, int kind);
 
-    std::unique_ptr<render::ShaderProgram> program_;
+    std::unique_ptr<render::ShaderProgram> programs_[kKinds];
     render::GlVertexArray vertexArray_;
     render::GlBuffer vertexBuffer_;
     render::GlBuffer indexBuffer_;

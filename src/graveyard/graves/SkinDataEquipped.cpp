@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
 #include "foundation/core/LocalizedText.h"
 #include "foundation/core/TransformClass.h"
 #include "foundation/core/economy/ItemClass.h"
@@ -51,8 +52,11 @@ bool SkinDataEquipped::Set(const ItemData_Skin* skinData, bool takeOutFromInvent
     }
     if (takeOutFromInventory && !PlayerInventory::DecreaseItem(skinData, 1)) {
         engine::log::Warn("Skin Not Own, kok bisa sampe sini: {}", Object().Name());
-        TRNotification::ShowNotification("Skin: " + skinData->GetName() + " Not In Inventory",
-                                         NOTIF_TYPE::BASIC);
+        TRNotification::ShowNotification(
+            engine::text::Localization::Get().Format("UI", "skin.notInInventory",
+                                                     engine::text::FormatArgs::Of(skinData->GetName()),
+                                                     "Skin: {0} Not In Inventory"),
+            NOTIF_TYPE::WARNING);
         return false;
     }
     if (currentSkinData) PlayerInventory::AddItem(currentSkinData, 1);

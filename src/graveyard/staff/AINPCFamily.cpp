@@ -1,10 +1,12 @@
 #include "graveyard/staff/AINPCFamily.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/core/character/CharacterSkinChanger.h"
@@ -127,9 +129,26 @@ void AINPCFamily::Dress(const ItemData_Skin* skin) {
         changer->SetSkin(currentSkin);
 }
 
+void AINPCFamily::JoinCarrier(const engine::SceneObject& carrier) {
+    const engine::nav::NavMesh* mesh = engine::nav::NavMesh::Current();
+    engine::nav::NavAgent* walker = agent.Get();
+    if (!mesh || !walker) return;
+    engine::nav::NavRayHit hit;
+    if (!mesh->Raycast(carrier.Position(), Object().Position(), walker->AreaMask(), hit)) return;
+    // Stands a body's width back from the edge, on the carrier's side of it.
+    engine::Vec3 back = carrier.Position() - hit.position;
+    back.y = 0;
+    const float length = glm::length(back);
+    const engine::Vec3 place =
+        length > 1e-3f ? hit.position + back * (std::min(walker->radius, length) / length) : hit.position;
+    Object().SetPosition(place);
+    walker->Warp(place);
+}
+
 void AINPCFamily::Setup(engine::Ref<AIPallbearer> team, engine::Ref<engine::SceneObject> familyPoint,
                         bool isCandidate, const ItemData_Skin* skin) {
     isCandidateToCoverLahat = isCandidate;
+    if (const AIPallbearer* carrier = team.Get()) JoinCarrier(carrier->Object());
     Dress(skin);
     SetFollowPallbearer(team);
     if (FollowFamilyPoint_AIState* follow = movingToFamilyPoint.Get()) {
@@ -142,6 +161,7 @@ void AINPCFamily::Setup(engine::Ref<engine::SceneObject> player, engine::Ref<Int
                         engine::Ref<engine::SceneObject> familyPoint, bool isCandidate,
                         const ItemData_Skin* skin) {
     isCandidateToCoverLahat = isCandidate;
+    if (const engine::SceneObject* carrier = player.Get()) JoinCarrier(*carrier);
     Dress(skin);
     SetFollowPlayer(player, grave);
     if (FollowFamilyPoint_AIState* follow = movingToFamilyPoint.Get()) {

@@ -54,10 +54,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// Joins a pallbearer team carrying the coffin to its booked grave.
+    /// Joins a pallbearer team carrying the coffin to its booked grave. A member made at a family point
+    /// that the carrier's ground does not reach (behind a team at the road's edge, beyond it) is moved in
+    /// to where that ground ends, so that he can follow.
     void Setup(engine::Ref<AIPallbearer> team, engine::Ref<engine::SceneObject> familyPoint, bool isCandidate,
                const ItemData_Skin* skin);
-    /// Joins the player carrying the coffin to `grave`.
+    /// Joins the player carrying the coffin to `grave`, moved in from a family point as with a team.
     void Setup(engine::Ref<engine::SceneObject> player, engine::Ref<Interactable_Lahat> grave,
                engine::Ref<engine::SceneObject> familyPoint, bool isCandidate, const ItemData_Skin* skin);
     void SetFollowPallbearer(engine::Ref<AIPallbearer> team);
@@ -104,6 +106,7 @@ public:
 
 private:
     void Dress(const ItemData_Skin* skin);
+    void JoinCarrier(const engine::SceneObject& carrier);
     void ArrivedAtGrave();
     engine::Routine SitCheck();
     void GraveStateChanged(LAHAT_STATE state);

@@ -2,6 +2,8 @@
 // test, agents moved by scripts, area masks, queries and range sensors.
 
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <functional>
 #include <string>
@@ -434,6 +436,41 @@ TEST_F(NavigationTest, RandomPointsBesideAnObstacleStayInTheSphere) {
         ASSERT_TRUE(nav.Mesh().RandomPointInSphere(origin, 4, kAllAreas, world.random, out));
         ASSERT_LE(glm::distance(out, origin), 4.0f) << "a draw inside the block came out beyond it";
     }
+}
+
+TEST_F(NavigationTest, StepsAcrossATileBorderAlwaysLeaveTheStart) {
+    // Small tiles on an origin that is no round number: the tiles' own corners round differently, and a
+    // tiny step that ended between two tiles' copies of a border would leave an agent where it was.
+    NavBakeInput input;
+    AddGround(input, -37.3f, -20.7f, 41.9f, 20.3f);
+    engine::nav::NavBakeSettings settings;
+    settings.tileCells = 16;
+    ASSERT_TRUE(nav.Bake(input, settings, {}));
+    const engine::nav::NavMesh& mesh = nav.Mesh();
+    const dtNavMeshParams& params = *mesh.Detour()->getParams();
+    dtQueryFilter filter;
+    mesh.FillFilter(kAllAreas, filter);
+    int stuck = 0, steps = 0;
+    for (int tile = 2; tile * params.tileWidth < 70; ++tile) {
+        const float border = params.orig[0] + tile * params.tileWidth;
+        for (float z = -15; z < 15; z += 1.37f) {
+            Vec3 start(border - 0.003f, 0, z), nearest;
+            const dtPolyRef from = mesh.NearestPolygon(start, {0.1f, 1, 0.1f}, kAllAreas, nearest);
+            ASSERT_NE(from, 0u);
+            for (int micro = -30; micro <= 30; ++micro) {
+                const Vec3 end(border + micro * 1e-6f, nearest.y, z + 0.01f);
+                float result[3];
+                dtPolyRef visited[16];
+                int count = 0;
+                ASSERT_TRUE(dtStatusSucceed(mesh.Query().moveAlongSurface(from, &nearest.x, &end.x, &filter,
+                                                                          result, visited, &count, 16)));
+                ++steps;
+                if (count == 0) ++stuck;
+            }
+        }
+    }
+    EXPECT_GT(steps, 1000);
+    EXPECT_EQ(stuck, 0) << "steps across a tile border that went nowhere";
 }
 
 TEST_F(NavigationTest, AgentsPassAroundAStandingObstacleThatDoesNotCarve) {

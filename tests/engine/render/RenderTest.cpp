@@ -208,6 +208,20 @@ TEST(ModelBuilder, CoarseShapesHaveFewerFacesAndDropSpecks) {
     EXPECT_FALSE(CoarseShape(Shape(ShapeKind::Sphere, {0.02f, 0.02f, 0.01f}), 0.03f)) << "a glint";
 }
 
+TEST(ModelBuilder, MiddleShapesMakeOnlySmallPartsPlainer) {
+    ShapeDesc head = Shape(ShapeKind::Sphere, {0.4f, 0.4f, 0.4f});
+    head.segments = 12;
+    ShapeDesc eye = Shape(ShapeKind::Sphere, {0.08f, 0.09f, 0.07f});
+    eye.segments = 10;
+    ShapeDesc brow = Shape(ShapeKind::Box, {0.08f, 0.03f, 0.02f});
+    brow.bevel = 0.007f;
+    EXPECT_EQ(MiddleShape(head, 0.12f).segments, 12) << "a large part is kept";
+    EXPECT_EQ(MiddleShape(eye, 0.12f).segments, 6);
+    EXPECT_EQ(MiddleShape(brow, 0.12f).bevel, 0.0f);
+    EXPECT_LT(ModelBuilder::Build(ModelDesc{{MiddleShape(eye, 0.12f)}, false}).TriangleCount(),
+              ModelBuilder::Build(ModelDesc{{eye}, false}).TriangleCount());
+}
+
 TEST(Frustum, KeepsBoxesInViewAndDropsOnesBehind) {
     Camera camera = Camera::LookAt({0, 0, 0}, {0, 0, 1});
     Frustum frustum(camera.Projection(1.0f) * camera.view);
@@ -331,6 +345,38 @@ TEST_F(RenderTest, OnlyCastersWhoseShadowCanBeSeenAreDrawnIntoTheMap) {
     // darker on its left than on its right.
     Image picture = target.ReadPixels();
     EXPECT_LT(Brightness(picture.At(30, 48)), Brightness(picture.At(66, 48)) - 60);
+}
+
+TEST_F(RenderTest, ShadowOfAnItemThatSettledFollowsItWhenItMovesAgain) {
+    // In the window's view, an item that stands still joins the cached shadow layer and is no longer
+    // drawn into the map each frame; moved, its shadow goes with it and none is left behind.
+    std::vector<DrawItem> items{Item(Box({20, 0.2f, 20}, {0.5f, 0.5f, 0.5f, 1}), {0, -0.1f, 0}),
+                                Item(Box({1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}), {0, 1.5f, -2})};
+    items[0].castsShadow = false;
+    Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
+    Frame frame = Scene(above, items, {1, -1, 0});
+    IVec2 size = window_->DrawableSize();
+    Mat4 toClip = above.Projection(static_cast<float>(size.x) / static_cast<float>(size.y)) * above.view;
+    auto brightness = [&](const Image& picture, Vec3 world) {
+        Vec4 clip = toClip * Vec4(world, 1);
+        Vec2 ndc = Vec2(clip) / clip.w;
+        return Brightness(picture.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x)),
+                                     static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size.y))));
+    };
+    int layerDraws = 0;
+    for (int i = 0; i < 40; ++i) {
+        renderer_->Render(frame);
+        layerDraws += renderer_->Stats().staticShadowsDrawn;
+    }
+    EXPECT_EQ(layerDraws, 2) << "once at the start, once when the box had settled";
+    EXPECT_EQ(renderer_->Stats().shadowCasters, 0);
+    Image still = window_->ReadPixels();
+    EXPECT_LT(brightness(still, {1.5f, 0, -2}), brightness(still, {1.5f, 0, 2}) - 60);
+
+    items[1].world = glm::translate(Mat4{1}, Vec3{0, 1.5f, 2});
+    renderer_->Render(frame);
+    Image moved = window_->ReadPixels();
+    EXPECT_LT(brightness(moved, {1.5f, 0, 2}), brightness(moved, {1.5f, 0, -2}) - 60);
 }
 
 TEST_F(RenderTest, FiguresSmallOnScreenAreDrawnCoarse) {

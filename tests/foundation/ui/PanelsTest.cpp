@@ -195,11 +195,15 @@ TEST_F(PanelsTest, EscapeOverRewardCardsDismissesTheNewestBeforeTheSettingsOpen)
     PopUp_RewardCard* older = panels->OpenPopUpReward(Currency{CURRENCY_TYPE::TR, 100});
     PopUp_RewardCard* newer = panels->OpenPopUpReward(Currency{CURRENCY_TYPE::DIAMOND, 2});
 
-    EXPECT_EQ(panels->OpenPanelSetting(), nullptr);
-    EXPECT_TRUE(newer->IsDismissed());
-    EXPECT_FALSE(older->IsDismissed());
-    panels->OpenPanelSetting();
-    EXPECT_TRUE(older->IsDismissed());
+    {
+        // As the key would: a dismissed card goes once the game's code has returned.
+        engine::World::DestructionHold hold(world);
+        EXPECT_EQ(panels->OpenPanelSetting(), nullptr);
+        EXPECT_TRUE(newer->IsDismissed());
+        EXPECT_FALSE(older->IsDismissed());
+        panels->OpenPanelSetting();
+        EXPECT_TRUE(older->IsDismissed());
+    }
     Frames(2);
     EXPECT_FALSE(panels->DismissRewardCard());
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/core/economy/InventoryManager.h"
+#include "foundation/core/feedback/NotificationManager.h"
 #include "graveyard/graves/GravesFixture.h"
 #include "graveyard/hearse/Interactable_Loket.h"
 #include "graveyard/registry/KuburanClass.h"
@@ -76,7 +77,17 @@ TEST_F(SkinSlotTest, ARefusedOrPointlessChangeChangesNothingAndTellsNobody) {
     const ItemData_Skin* notOwned = Made("nisan_emas", "LAHAT_NISAN", 50000);
     int changed = 0;
     auto sub = KuburanClass::OnAnyLahatSkinChanged.Subscribe([&] { ++changed; });
+    ASSERT_TRUE(engine::text::Localization::Get().Select("id"));
+    engine::SceneObject& toast = world.CreateObject("Warning");
+    auto& shape = toast.AddComponent<UINotificationItem>();
+    shape.displaySeconds = 0;
+    toast.SetActive(false);
+    NotificationManager::Instance().templateNotifWarning = engine::Ref<UINotificationItem>(&shape);
     grave.SetSkinNisan(notOwned);
+    // The keeper is warned, in his language, which skin he lacks.
+    const UINotificationItem* warning = NotificationManager::Instance().Shown(NOTIF_TYPE::WARNING);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->Message(), notOwned->GetName() + " tidak ada di inventori");
     grave.SetSkinGate(SkinData("skin_pagar_bambu"));
     grave.SetSkinAcc_Statue_2(SkinData("skin_patung_lentera"));
     EXPECT_EQ(changed, 0);

@@ -1,5 +1,5 @@
-// A family member released at the grave on a real navigation mesh: however long his walk to the grave
-// takes against the covering, the family tips once for the keeper's covering and goes home.
+// Family members on a real navigation mesh: one released at the grave tips once for the keeper's covering
+// and goes home however long his walk there takes, and one made beyond his carrier's ground follows him.
 
 #include <gtest/gtest.h>
 
@@ -80,5 +80,35 @@ INSTANTIATE_TEST_SUITE_P(HoweverLongTheWalk, FamilyAtTheGrave,
                          testing::Values(Walk{"BeforeTheCovering", 1}, Walk{"WhileCovered", 12},
                                          Walk{"AfterTheGraveIsFlat", 40}),
                          [](const testing::TestParamInfo<Walk>& row) { return row.param.arrives; });
+
+/// A family is made at its carrier's family points, a few metres behind him: at the edge of the ground
+/// those fall on ground beyond it, which has no way back. The member starts on the carrier's side and
+/// follows him in.
+TEST_F(FamilyAtTheGrave, MadeBeyondTheCarriersGroundFollowsHimIn) {
+    engine::nav::NavBakeInput ground;
+    ground.AddTriangles({{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {0, 2, 1, 0, 3, 2});
+    ground.AddTriangles({{-20, 0, -28}, {20, 0, -28}, {20, 0, -22}, {-20, 0, -22}}, {0, 2, 1, 0, 3, 2});
+    ASSERT_TRUE(navigation.Bake(ground, engine::nav::NavBakeSettings{}, {}));
+    engine::SceneObject& carrier = world.CreateObject("Keeper");
+    carrier.SetPosition(Vec3(0, 0, -19));
+    engine::SceneObject& point = world.CreateObject("FamilyPoint");
+    point.SetPosition(Vec3(0, 0, -23.5f));
+    engine::SceneObject& object = world.CreateObject("Member");
+    object.SetPosition(point.Position());
+    auto& walker = object.AddComponent<engine::nav::NavAgent>();
+    object.AddComponent<AI::AIBrain>();
+    auto& member = object.AddComponent<AINPCFamily>();
+    member.idleState = &object.AddComponent<Idle_AIState>();
+    member.moveToState = &object.AddComponent<MoveToTarget_AIState>();
+    member.movingToFamilyPoint = &object.AddComponent<FollowFamilyPoint_AIState>();
+    Frames(1);
+    ASSERT_TRUE(walker.IsOnNavMesh());
+
+    member.Setup(&carrier, {}, &point, false, nullptr);
+    point.SetPosition(Vec3(0, 0, -5));
+    Seconds(10);
+    EXPECT_LT(glm::distance(object.Position(), point.Position()), 0.5f)
+        << "at " << object.Position().x << ", " << object.Position().z;
+}
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Fade timing: the two callbacks at half and whole of the duration, the fading flag a second longer,
-// and overlapping fades.
+// and overlapping fades; the loading overlay, opaque at once and clearing gradually.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiRect.h"
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/feedback/ScreenCanvasManager.h"
 #include "foundation/core/player/PlayerInputClass.h"
@@ -43,6 +44,42 @@ TEST_F(ScreenCanvasManagerTest, FadingLastsWhileAnyOfOverlappingFadesRuns) {
     EXPECT_TRUE(overlays.IsFading());
     Frames(15);
     EXPECT_FALSE(overlays.IsFading());
+}
+
+TEST_F(ScreenCanvasManagerTest, TheLoadingOverlayIsOpaqueAtOnceAndClearsOnceSeen) {
+    ScreenCanvasManager& overlays = ScreenCanvasManager::Instance();
+    overlays.fadeLoadingSaveDataDuration = 0.5f;
+    engine::SceneObject& overlay = world.CreateObject("LoadingSave");
+    auto& group = overlay.AddComponent<engine::ui::UiCanvasGroup>();
+    overlay.SetActive(false);
+    overlays.screenLoadingSaveData = &overlay;
+
+    // A load handed out in the frame it began was never seen: nothing lingers.
+    overlays.ScreenLoadingSaveData(true);
+    overlays.ScreenLoadingSaveData(false);
+    EXPECT_FALSE(overlay.ActiveSelf());
+
+    group.alpha = 0.3f;
+    overlays.ScreenLoadingSaveData(true);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    EXPECT_EQ(group.alpha, 1);
+    Frames(1);
+    overlays.ScreenLoadingSaveData(false);
+    EXPECT_FALSE(group.blocksPointer);
+    Frames(2);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    EXPECT_GT(group.alpha, 0);
+    EXPECT_LT(group.alpha, 1);
+    // Shown again while it clears: opaque again, and it stays.
+    overlays.ScreenLoadingSaveData(true);
+    EXPECT_EQ(group.alpha, 1);
+    EXPECT_TRUE(group.blocksPointer);
+    Frames(10);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    EXPECT_EQ(group.alpha, 1);
+    overlays.ScreenLoadingSaveData(false);
+    Frames(6);
+    EXPECT_FALSE(overlay.ActiveSelf());
 }
 
 }  // namespace
