@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/ui/PanelsManager.h"
 #include "graveyard/graves/DragTanahObject.h"
@@ -158,6 +160,27 @@ TEST_F(GravesTest, ADraggedClumpGoesInOverTheHoleAndBackWhereItWasTakenAnywhereE
     drag.Release();
     EXPECT_EQ(dig.ClumpCount(), 5);
     EXPECT_NEAR(shortfall - mound.Shortfall(), mound.raiseStep, 1e-4f);
+}
+
+TEST_F(GravesTest, NoClumpOfAPlotLandsUnderTheKeeperWhereHeDigsOrCoversAnyOfItsGraves) {
+    // The keeper's body: a clump under it is hidden from the view he covers the grave in.
+    constexpr float kKeeperRadius = 0.3f;
+    engine::SceneObject& clump = loader.Instantiate("graveyard/clump");
+    const float clumpRadius = clump.GetComponent<engine::physics::SphereCollider>()->radius;
+    clump.Destroy();
+    engine::SceneObject& plot = loader.Instantiate("graveyard/plot");
+    Frames(1);
+    std::vector<Interactable_Lahat*> graves;
+    plot.GetComponentsInChildren(graves);
+    ASSERT_EQ(graves.size(), 8u);
+    auto flat = [](engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    for (Interactable_Lahat* keeperAt : graves) {
+        const engine::Vec3 keeper = keeperAt->standingPointPlayer.Get()->Position();
+        for (Interactable_Lahat* grave : graves)
+            for (const auto& spot : Dig(*grave).listPosisiSpawnTanahDragable)
+                EXPECT_GT(flat(spot.Get()->Position(), keeper), kKeeperRadius + clumpRadius)
+                    << spot.Get()->Path() << " under the keeper at " << keeperAt->Object().Path();
+    }
 }
 
 }  // namespace
