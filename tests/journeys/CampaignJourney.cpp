@@ -143,12 +143,7 @@ public:
     double Now() const { return World().time.time; }
     /// Runs frames until `condition` holds or `seconds` of game time have gone; whether it held.
     bool Within(double seconds, const std::function<bool()>& condition) {
-        const double end = Now() + seconds;
-        while (!condition()) {
-            if (Now() >= end) return false;
-            pilot->Frame();
-        }
-        return true;
+        return journeys::Within(*pilot, seconds, condition);
     }
     int Money() const { return pilot->Read("CurrencyManager.tr").get<int>(); }
     std::string Clock() const {

@@ -179,6 +179,16 @@ inline bool Leaving(const engine::Ref<TamrokCode::MobilJenazah>& hearse) {
     return !hearse.Get() || hearse.Get()->nameState.find("Pergi") != std::string::npos;
 }
 
+/// Runs frames until `condition` holds or `seconds` of game time have gone; whether it held.
+inline bool Within(pilot::Pilot& p, double seconds, const std::function<bool()>& condition) {
+    const double end = p.Game().GetWorld().time.time + seconds;
+    while (!condition()) {
+        if (p.Game().GetWorld().time.time >= end) return false;
+        p.Frame();
+    }
+    return true;
+}
+
 /// Walks up to something usable and turns until it is what the keeper points at.
 inline void Face(pilot::Pilot& p, const std::string& object) {
     p.Walk(object);

@@ -101,12 +101,7 @@ public:
 
     /// Runs frames until `condition` holds or `seconds` of game time have gone; whether it held.
     bool Within(double seconds, const std::function<bool()>& condition) {
-        const double end = Now() + seconds;
-        while (!condition()) {
-            if (Now() >= end) return false;
-            pilot->Frame();
-        }
-        return true;
+        return journeys::Within(*pilot, seconds, condition);
     }
 
     /// The ghosts of kind G about the grounds that are not fleeing.
