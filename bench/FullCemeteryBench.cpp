@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,6 +85,14 @@ double ProcessorSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Seconds of processor time spent so far by the calling thread alone: the game's own share of a
+/// frame, without the software rasteriser's threads.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 /// Kilobytes: the most this process has held in memory so far.
@@ -222,6 +231,7 @@ void BM_FullCemeteryDraw(benchmark::State& state) {
     game.Frame();
     engine::render::Renderer& renderer = game.Game().Renderer().GetRenderer();
     double processorBefore = ProcessorSeconds();
+    double threadBefore = ThreadSeconds();
     int staticShadowRedraws = 0;
     FrameTimes times = TimeFrames(
         state, kDrawnFrames,
@@ -231,6 +241,7 @@ void BM_FullCemeteryDraw(benchmark::State& state) {
         },
         [&] { staticShadowRedraws += renderer.Stats().staticShadowsDrawn; });
     state.counters["all_threads_ms"] = (ProcessorSeconds() - processorBefore) * 1000 / kDrawnFrames;
+    state.counters["main_thread_ms"] = (ThreadSeconds() - threadBefore) * 1000 / kDrawnFrames;
     if (const char* shot = getenv("FULL_CEMETERY_SHOT")) game.Shot(shot);
     times.Report(state);
     const engine::render::RenderStats& stats = renderer.Stats();
