@@ -123,6 +123,7 @@ void ThirdPersonController::OnStart() {
     if (CameraTarget) {
         targetYaw = std::fmod(YawOf(CameraTarget->Rotation()) + 360.0f, 360.0f);
     }
+    startPitch_ = targetPitch;
     engine::animation::Animator* animator = Object().GetComponent<engine::animation::Animator>();
     hasAnimator_ = animator != nullptr;
     SetAnimator(animator);
@@ -236,6 +237,11 @@ void ThirdPersonController::CameraRotation() {
                 {BottomClamp, TopClamp, isUseRightLeftClamp, LeftClamp, RightClamp}, targetYaw, targetPitch);
     if (CameraTarget)
         CameraTarget->SetRotation(engine::EulerDegrees({targetPitch + CameraAngleOverride, targetYaw, 0}));
+}
+
+void ThirdPersonController::FaceAlong(float heading) {
+    targetYaw = heading;
+    targetPitch = startPitch_;
 }
 
 void ThirdPersonController::OnFootstep(float weight) {

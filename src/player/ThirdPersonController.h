@@ -35,6 +35,8 @@ public:
     void SetAnimator(engine::animation::Animator* animator);
     void ActivateMove(bool canMove) { isCanMove = canMove; }
     void OverrideRotate(bool overridden) { isRotationOverrided = overridden; }
+    /// Turns the view to look along `heading` (degrees) at the pitch walking starts with.
+    void FaceAlong(float heading);
     /// Animation events of the walking and landing clips, given the weight of the clip that raised them.
     void OnFootstep(float weight);
     void OnLand(float weight);
@@ -110,6 +112,8 @@ private:
     float speed_ = 0;
     float animationBlend_ = 0;
     float targetRotation_ = 0;
+    /// The pitch of the view when walking started.
+    float startPitch_ = 0;
     float rotationVelocity_ = 0;
     float verticalVelocity_ = 0;
     float jumpTimeoutDelta_ = 0;

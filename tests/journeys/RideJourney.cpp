@@ -317,6 +317,8 @@ public:
         EXPECT_TRUE(HudShown());
         EXPECT_TRUE(QuickSlotsShown());
         EXPECT_LT(Flat(PositionOf("Player"), PositionOf(Vehicle())), 2.5f) << "beside the pedicab";
+        // Turned to the scooter before the ride, the view comes back level, not tilted as it was left.
+        EXPECT_NEAR(WalkingPitch(), walkingPitch_, 0.5f);
         Stage("out");
         const engine::Vec3 parked = PositionOf(Vehicle());
         pilot->Walk("NoticeBoard");
@@ -326,6 +328,7 @@ public:
     }
 
     void Journey() {
+        walkingPitch_ = WalkingPitch();
         GetOn();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(InMap("Car"));
@@ -354,6 +357,9 @@ public:
     int backOffs = 0;
 
 private:
+    float WalkingPitch() const { return pilot->Read("ThirdPersonController.targetPitch").get<float>(); }
+
+    float walkingPitch_ = 0;
     int throttle_ = 0;
     engine::Vec2 pedalAt_{0};
     int steer_ = 0;

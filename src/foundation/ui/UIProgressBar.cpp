@@ -1,5 +1,6 @@
 #include "foundation/ui/UIProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/core/NumberFormatter.h"
@@ -33,6 +34,9 @@ bool UIProgressBar::ShowPercent(float ratio) {
 }
 
 void UIProgressBar::Set(int current, int max) {
+    // A count can run past its end in one step (money earned before a quest was taken); the bar shows
+    // the end.
+    current = std::min(current, max);
     const float ratio = static_cast<float>(current) / static_cast<float>(max);
     Fill(ratio);
     if (ShowPercent(ratio)) return;
@@ -41,6 +45,7 @@ void UIProgressBar::Set(int current, int max) {
 }
 
 void UIProgressBar::Set(float current, float max) {
+    current = std::min(current, max);
     const float ratio = current / max;
     Fill(ratio);
     if (ShowPercent(ratio)) return;

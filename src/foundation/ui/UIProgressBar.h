@@ -8,7 +8,7 @@
 
 namespace TamrokCode {
 
-/// A fill bar with its text: as a percentage, or as "current / max".
+/// A fill bar with its text: as a percentage, or as "current / max", a current past max shown as max.
 class UIProgressBar : public ProgressDisplay {
 public:
     static void Describe(engine::Schema<UIProgressBar>& schema);

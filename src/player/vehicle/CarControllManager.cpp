@@ -232,7 +232,8 @@ void CarControllManager::Leave() {
     const engine::Vec3 position = point->Position();
     const engine::Quat facing = engine::EulerDegrees({0, heading, 0});
     PlayerTransformClass::MovePlayerTo(position, facing);
-    if (ThirdPersonController* walker = tpsCharacter.Get()) walker->targetYaw = heading;
+    // The walking view was left as it was when the ride began, however far it was tilted then.
+    if (ThirdPersonController* walker = tpsCharacter.Get()) walker->FaceAlong(heading);
     holding_ = Start(HoldPlayerAt(position, facing));
     if (engine::physics::Vehicle* vehicle = Car.Get()) {
         vehicle->SetMotor(0);

@@ -35,6 +35,11 @@ Quest::QuestStatus* FirstOpen(QUEST_TYPE type) {
 }  // namespace
 
 void UICurrentTaskTracker::OnStart() {
+    // Until a task is known the row would show its blank template.
+    ShowRow(false);
+    // A loaded game's task is known as soon as its quests are restored; the later look also finds the
+    // quests taken just after the load, and says so when there are none.
+    subscriptions_ += Quest::QuestManager::OnQuestStatusesLoaded.Subscribe([this] { ShowCurrentTask(); });
     subscriptions_ += TRSave::OnLoadedAll.Subscribe([this] { SetNewQuestAfter(kLoadedDelay); });
     subscriptions_ += Quest::QuestClass::OnQuestCompleted.Subscribe([this](const QuestDataSO*) {
         OnQuestCompleted.Raise();
@@ -50,6 +55,10 @@ void UICurrentTaskTracker::SetNewQuestAfter(float seconds) {
 }
 
 void UICurrentTaskTracker::SetNewQuest() {
+    if (!ShowCurrentTask()) TRNotification::ShowNotification(UIText("Quest Kosong!"), NOTIF_TYPE::BASIC);
+}
+
+bool UICurrentTaskTracker::ShowCurrentTask() {
     if (!questManager) questManager = Quest::QuestManager::Current();
     Quest::QuestStatus* task = FirstOpen(QUEST_TYPE::STORY_MAIN_QUEST);
     if (!task) task = FirstOpen(QUEST_TYPE::SIDE_QUEST);
@@ -57,13 +66,16 @@ void UICurrentTaskTracker::SetNewQuest() {
         currentQuestStatus = task->shared_from_this();
     else
         currentQuestStatus.reset();
-    if (!task) TRNotification::ShowNotification(UIText("Quest Kosong!"), NOTIF_TYPE::BASIC);
+    if (UIQuestItem* row = uiQuestItem.Get()) row->SetInitial(currentQuestStatus);
+    ShowRow(task != nullptr);
+    return task != nullptr;
+}
+
+void UICurrentTaskTracker::ShowRow(bool shown) {
     UIQuestItem* row = uiQuestItem.Get();
-    if (!row) return;
-    row->SetInitial(currentQuestStatus);
     // Hiding the tracker's own object would stop its timers, and with them its coming back.
-    if (row->Object().GetComponentInChildren<UICurrentTaskTracker>(true) != this)
-        row->Object().SetActive(task != nullptr);
+    if (row && row->Object().GetComponentInChildren<UICurrentTaskTracker>(true) != this)
+        row->Object().SetActive(shown);
 }
 
 }  // namespace TamrokCode

@@ -17,7 +17,8 @@ class QuestStatus;
 /// first side quest that can; with neither the row is hidden.
 class UICurrentTaskTracker : public engine::Component {
 public:
-    /// Seconds after a load before the row is pointed at the loaded task.
+    /// Seconds after a load before the task is looked for again, when the quests taken after the load
+    /// are too; the loaded task itself shows at once.
     static constexpr float kLoadedDelay = 2.0f;
 
     static void Describe(engine::Schema<UICurrentTaskTracker>& schema);
@@ -36,6 +37,9 @@ public:
 private:
     /// SetNewQuest after `seconds`, in place of one still waiting.
     void SetNewQuestAfter(float seconds);
+    /// SetNewQuest without the notice; whether there is a task.
+    bool ShowCurrentTask();
+    void ShowRow(bool shown);
 
     engine::Subscriptions subscriptions_;
     engine::Task pending_;

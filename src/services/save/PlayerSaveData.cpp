@@ -430,9 +430,17 @@ void KeepFirstOfEach(std::vector<Record>& records, const char* name, Key key) {
     std::set<std::invoke_result_t<Key, const Record&>> seen;
     std::erase_if(records, [&](const Record& record) {
         if (seen.insert(key(record)).second) return false;
-        engine::log::Warn("saved game: a second {} record for {} left out", name, key(record));
+        engine::log::Warn("saved game: another {} record for {} left out", name, key(record));
         return true;
     });
+}
+
+/// Keeps the last record of each key; earlier ones are dropped with a warning.
+template <typename Record, typename Key>
+void KeepLastOfEach(std::vector<Record>& records, const char* name, Key key) {
+    std::reverse(records.begin(), records.end());
+    KeepFirstOfEach(records, name, key);
+    std::reverse(records.begin(), records.end());
 }
 
 std::string SkinIdOf(const engine::AssetRef<ItemData_Skin>& skin) {
@@ -518,8 +526,9 @@ void CheckAgainstGame(PlayerSaveData& data) {
         engine::log::Warn("saved game: quest \"{}\" is unknown; left out", status->questID);
         return true;
     });
-    KeepFirstOfEach(data.questStatuses, "quest",
-                    [](const std::shared_ptr<Quest::QuestStatus>& s) { return s->questID; });
+    // Of two records of one quest the later wins, as when each is laid over the quest in turn.
+    KeepLastOfEach(data.questStatuses, "quest",
+                   [](const std::shared_ptr<Quest::QuestStatus>& s) { return s->questID; });
     KeepFirstOfEach(data.allLahanStatus, "plot", [](const Lahan_Status& s) { return s.index; });
     KeepFirstOfEach(data.allLahatStatus, "grave", [](const Lahat_Status& s) { return s.index; });
     KeepFirstOfEach(data.allPallbear, "pallbearer station",

@@ -227,7 +227,9 @@ TEST_F(PanelsTest, TheCountdownFillsItsBarAndWritesTheTimeLeft) {
         bool percent;
         const char* text;
     };
+    // Past its end a bar shows itself full: a quest's count can run past its target in one gain.
     for (Case c : {Case{7.5f, 10, false, "7,5 / 10,0"}, Case{7.5f, 10.5f, false, "8 / 10"},
+                   Case{3000000, 5000, false, "5.000 / 5.000"}, Case{15, 10, true, "100,0%"},
                    Case{5, 10, true, "50,0%"}}) {
         bar.isShowAsPercent = c.percent;
         bar.Set(c.current, c.max);
@@ -237,6 +239,9 @@ TEST_F(PanelsTest, TheCountdownFillsItsBarAndWritesTheTimeLeft) {
     bar.Set(0.25f);
     EXPECT_EQ(bar.textProgress->Text(), "50,0%");
     EXPECT_FLOAT_EQ(bar.imgFillBar->fillAmount, 0.25f);
+    bar.Set(3000000, 5000);
+    EXPECT_EQ(bar.textProgress->Text(), "5.000 / 5.000");
+    EXPECT_FLOAT_EQ(bar.imgFillBar->fillAmount, 1);
     EXPECT_FALSE(finished);
 }
 

@@ -100,6 +100,9 @@ TEST_F(GravesTest, EachStateOffersItsOwnUseAndTheOthersAreQuietOrBusy) {
     Interactable_Lahat& grave = NewGrave();
     KuburanManager::Instance().localizedKuburanObject = engine::AssetRef<DataLocalizedKuburanObject>(
         engine::Assets::Get().Find<DataLocalizedKuburanObject>("data/graveyard/kuburanTexts"));
+    // Dressing is the special use, so the prompt and the touch button offer it.
+    EXPECT_TRUE(grave.enableSpecialInteract);
+    EXPECT_EQ(grave.GetSpecialInteractText(), "Hias kuburan");
     for (const Row& row : rows) {
         grave.ChangeState(row.state);
         EXPECT_EQ(grave.GetHoveringText(), row.hover) << static_cast<int>(row.state);

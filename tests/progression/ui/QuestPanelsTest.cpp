@@ -1,6 +1,7 @@
 // The quest views on a real world: a row's name cut to its length, the quest list (completed first,
 // hidden quests only while they wait to be claimed, a claim removing its row), the task on the
-// heads-up display, and the badge, which also shows a loaded game's unclaimed reward.
+// heads-up display (a loaded game's at once), and the badge, which also shows a loaded game's unclaimed
+// reward.
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,23 @@ TEST_F(QuestPanelsTest, TheTaskIsTheFirstOpenMainQuestThenASideQuestAndHiddenWhe
     EXPECT_EQ(tracker.currentQuestStatus, nullptr);
     EXPECT_FALSE(row.Object().ActiveSelf()) << "no bare row is left on screen";
     EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Quest Kosong!");
+}
+
+TEST_F(QuestPanelsTest, ALoadedGamesTaskShowsAtOnceAndNoBlankRowBefore) {
+    const QuestDataSO& quest = Define("quest");
+    Start({&quest});
+    engine::SceneObject& hud = world.CreateObject("Task");
+    auto& tracker = hud.AddComponent<UICurrentTaskTracker>();
+    UIQuestItem& row = Row("Row", &hud);
+    tracker.uiQuestItem = engine::Ref(&row);
+    Frames(1);
+    EXPECT_FALSE(row.Object().ActiveSelf()) << "no task is known before the load";
+
+    Load(Saved("quest", true, false));
+    ASSERT_NE(tracker.currentQuestStatus, nullptr);
+    EXPECT_EQ(tracker.currentQuestStatus->questID, "quest");
+    EXPECT_EQ(row.textQuestName->Text(), "quest");
+    EXPECT_TRUE(row.Object().ActiveSelf());
 }
 
 TEST_F(QuestPanelsTest, TheBadgeShowsAnUnclaimedRewardAlsoInALoadedGame) {

@@ -194,6 +194,9 @@ TEST_F(SaveDocumentTest, ADamagedRecordCostsOnlyItselfAndUnknownSkinsFallBackToT
         Json unknownQuest = d["questStatuses"][0];
         unknownQuest["questID"] = "no_such_quest";
         d["questStatuses"].push_back(unknownQuest);
+        Json laterRecord = d["questStatuses"][1];
+        laterRecord["currentProgress"] = 1;
+        d["questStatuses"].push_back(laterRecord);
         Json& graves = d["allLahatStatus"];
         graves[0]["level"] = 1000000000;
         graves[0]["skinLahatBaseID"] = "skin_from_a_later_version";
@@ -219,6 +222,8 @@ TEST_F(SaveDocumentTest, ADamagedRecordCostsOnlyItselfAndUnknownSkinsFallBackToT
     EXPECT_EQ(inventory->playerItem[1].itemID, "kenanga");
     EXPECT_EQ(inventory->playerItem[1].slotIndex, 1);
     EXPECT_EQ(questManager->allQuest.size(), 4u);
+    // Of two records of one quest, the later is the one restored.
+    EXPECT_EQ(questManager->allQuest[1]->currentProgress, 1);
 
     Interactable_Lahat& top = Grave(0, 0);
     EXPECT_EQ(top.Level(), kLahatMaxLevel);
