@@ -25,6 +25,8 @@ constexpr int kMaxPathPolygons = 2048;
 constexpr int kVertsPerPolygon = 6;
 /// Threads that build tiles at once, the baking thread included.
 constexpr int kBakeThreads = 8;
+/// Half extents of the box searched first for the mesh nearest to a point, metres.
+constexpr Vec3 kCloseReach{2, 2, 2};
 
 /// Keeps Recast's errors for the log, which is written from the baking thread only; timers stay off.
 class BuildContext : public rcContext {
@@ -505,6 +507,30 @@ unsigned int NavMesh::NearestPolygon(Vec3 point, Vec3 reach, int areaMask, Vec3&
     if (!mesh_) return 0;
     dtQueryFilter filter;
     FillFilter(areaMask, filter);
+    // Most points lie on the mesh or near it, and a wide reach holds many polygons. The close box is
+    // searched first: what it finds is the answer whenever it is nearer, by the query's measure, than
+    // any polygon outside that box can be. Such a polygon is farther than the box's half extent, and
+    // the measure takes the climb off the height of a point over a polygon.
+    const Vec3 close = glm::min(reach, kCloseReach);
+    if (close != reach) {
+        dtPolyRef ref = 0;
+        Vec3 found;
+        bool over = false;
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusSucceed(query_->findNearestPoly(&point.x, &close.x, &filter, &ref, &found.x, &over)) &&
+            ref && dtStatusSucceed(mesh_->getTileAndPolyByRef(ref, &tile, &poly))) {
+            const float climb = tile->header->walkableClimb;
+            const Vec3 apart = point - found;
+            const float height = std::max(std::abs(apart.y) - climb, 0.0f);
+            const float measure = over ? height * height : glm::dot(apart, apart);
+            const float beyond = std::min({close.x, close.y, close.z}) - climb;
+            if (beyond > 0 && measure < beyond * beyond) {
+                nearest = found;
+                return ref;
+            }
+        }
+    }
     dtPolyRef ref = 0;
     if (dtStatusFailed(query_->findNearestPoly(&point.x, &reach.x, &filter, &ref, &nearest.x))) return 0;
     return ref;

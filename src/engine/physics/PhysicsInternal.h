@@ -3,7 +3,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -95,6 +94,11 @@ struct ColliderBody {
     /// Whether the collider's fields changed since the record was built.
     bool Stale() const;
     bool inWorld = false;
+    /// Where its object stood at the last narrow phase that tested it, that narrow phase, and whether
+    /// it had moved since the one before.
+    btTransform tested;
+    uint64_t testedIn = 0;
+    bool movedBeforeTest = true;
     btTransform Transform(const Placement& placement) const;
 };
 
@@ -119,6 +123,24 @@ struct BodyRecord {
     bool inWorld = false;
 };
 
+/// The narrow phase, sparing pairs at rest: a pair of colliders neither of which has moved since the
+/// last test keeps the contacts found then, which testing again would only find again. Bodies move
+/// under the solver and are always tested.
+class RestingDispatcher : public btCollisionDispatcher {
+public:
+    explicit RestingDispatcher(btCollisionConfiguration* configuration);
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+
+private:
+    static void TestUnlessResting(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                  const btDispatcherInfo& info);
+    /// Whether the object may have moved since the pass before; notes its place for this pass.
+    bool Moved(const btCollisionObject& object) const;
+
+    uint64_t pass_ = 0;
+};
+
 struct VehicleRecord {
     Vehicle* vehicle = nullptr;
     BodyRecord* body = nullptr;
@@ -136,8 +158,12 @@ struct Touch {
     Vec3 normal{0};
 };
 
+/// Two colliders by their ids, the lower first.
+using PairKey = std::pair<uint64_t, uint64_t>;
+
 /// A pair in contact: the two colliders, the objects told about it, and where.
 struct PairState {
+    PairKey key;
     RefId colliderA, colliderB;
     RefId objectA, objectB;
     RefId bodyObjectA, bodyObjectB;
@@ -168,7 +194,7 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    RestingDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
@@ -180,7 +206,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<VehicleRecord>> vehicles;
     std::vector<CharacterController*> characters;
     std::vector<Touch> touches;
-    std::map<std::pair<uint64_t, uint64_t>, PairState> contacts;
+    /// The pairs in contact after the last step, in key order.
+    std::vector<PairState> contacts;
     bool filterChanged = false;
 
     // Records.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -219,6 +220,41 @@ bool ColliderBody::Stale() const {
     return collider->isTrigger != info.trigger || collider->moving != moving ||
            collider->Dimensions() != dimensions || collider->center != center ||
            (collider->Object().layer & 31) != info.layer;
+}
+
+RestingDispatcher::RestingDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(&TestUnlessResting);
+}
+
+void RestingDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                                  btDispatcher* dispatcher) {
+    ++pass_;
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+}
+
+// A pair lasts only while both its objects stay in the world, and every pass visits every pair: an
+// object of a pair at rest has been looked at in each pass since the pair was last tested.
+void RestingDispatcher::TestUnlessResting(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                          const btDispatcherInfo& info) {
+    const auto& self = static_cast<const RestingDispatcher&>(dispatcher);
+    bool movedA = self.Moved(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    bool movedB = self.Moved(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    if (pair.m_algorithm && !movedA && !movedB) return;
+    defaultNearCallback(pair, dispatcher, info);
+}
+
+bool RestingDispatcher::Moved(const btCollisionObject& object) const {
+    const PhysicsObject* info = InfoOf(&object);
+    ColliderBody* c = info ? info->collider : nullptr;
+    if (!c) return true;
+    if (c->testedIn != pass_) {
+        const btTransform& now = object.getWorldTransform();
+        c->movedBeforeTest = c->testedIn == 0 || !(now == c->tested);
+        c->tested = now;
+        c->testedIn = pass_;
+    }
+    return c->movedBeforeTest;
 }
 
 btTransform ColliderBody::Transform(const Placement& p) const {
@@ -808,28 +844,27 @@ bool PhysicsWorld::Impl::SweepClosest(const btConvexShape& shape, const btTransf
 
 void PhysicsWorld::Impl::GatherContacts() {
     World& world = owner.GetWorld();
-    std::map<std::pair<uint64_t, uint64_t>, PairState> current;
+    auto byKey = [](const auto& x, const auto& y) { return x.key < y.key; };
+    auto known = [&](const PairKey& key) {
+        auto at = std::lower_bound(contacts.begin(), contacts.end(), key,
+                                   [](const PairState& s, const PairKey& k) { return s.key < k; });
+        return at != contacts.end() && at->key == key;
+    };
+    struct Touching {
+        PairKey key;
+        Collider* a;
+        Collider* b;
+        Vec3 point;
+        Vec3 normalTowardA;
+    };
+    std::vector<Touching> touching;
     auto add = [&](Collider* a, Collider* b, Vec3 point, Vec3 normalTowardA) {
         if (!a || !b || a == b) return;
         if (KeyOf(a->Id()) > KeyOf(b->Id())) {
             std::swap(a, b);
             normalTowardA = -normalTowardA;
         }
-        auto key = std::pair{KeyOf(a->Id()), KeyOf(b->Id())};
-        if (current.count(key)) return;
-        PairState state;
-        state.colliderA = a->Id();
-        state.colliderB = b->Id();
-        state.objectA = a->Object().Id();
-        state.objectB = b->Object().Id();
-        if (Rigidbody* body = a->AttachedRigidbody(); body && &body->Object() != &a->Object())
-            state.bodyObjectA = body->Object().Id();
-        if (Rigidbody* body = b->AttachedRigidbody(); body && &body->Object() != &b->Object())
-            state.bodyObjectB = body->Object().Id();
-        state.trigger = a->isTrigger || b->isTrigger;
-        state.point = point;
-        state.normal = normalTowardA;
-        current.emplace(key, state);
+        touching.push_back({{KeyOf(a->Id()), KeyOf(b->Id())}, a, b, point, normalTowardA});
     };
 
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -842,9 +877,9 @@ void PhysicsWorld::Impl::GatherContacts() {
             Collider* ca = a->ColliderAt(point.m_index0);
             Collider* cb = b->ColliderAt(point.m_index1);
             if (!ca || !cb) continue;
-            auto key = KeyOf(ca->Id()) < KeyOf(cb->Id()) ? std::pair{KeyOf(ca->Id()), KeyOf(cb->Id())}
-                                                         : std::pair{KeyOf(cb->Id()), KeyOf(ca->Id())};
-            if (!contacts.count(key) && point.getDistance() > kEnterDistance) continue;
+            auto key = KeyOf(ca->Id()) < KeyOf(cb->Id()) ? PairKey{KeyOf(ca->Id()), KeyOf(cb->Id())}
+                                                         : PairKey{KeyOf(cb->Id()), KeyOf(ca->Id())};
+            if (!known(key) && point.getDistance() > kEnterDistance) continue;
             add(ca, cb, FromBt(point.getPositionWorldOnB()), FromBt(point.m_normalWorldOnB));
         }
     }
@@ -860,11 +895,34 @@ void PhysicsWorld::Impl::GatherContacts() {
             add(character, colliderOf(t.collider), t.point, t.normal);
     }
 
+    // A pair's first touch stands for it.
+    std::stable_sort(touching.begin(), touching.end(), byKey);
+    touching.erase(std::unique(touching.begin(), touching.end(),
+                               [](const Touching& x, const Touching& y) { return x.key == y.key; }),
+                   touching.end());
+    std::vector<PairState> current;
+    current.reserve(touching.size());
+    for (const Touching& t : touching) {
+        PairState& state = current.emplace_back();
+        state.key = t.key;
+        state.colliderA = t.a->Id();
+        state.colliderB = t.b->Id();
+        state.objectA = t.a->Object().Id();
+        state.objectB = t.b->Object().Id();
+        if (Rigidbody* body = t.a->AttachedRigidbody(); body && &body->Object() != &t.a->Object())
+            state.bodyObjectA = body->Object().Id();
+        if (Rigidbody* body = t.b->AttachedRigidbody(); body && &body->Object() != &t.b->Object())
+            state.bodyObjectB = body->Object().Id();
+        state.trigger = t.a->isTrigger || t.b->isTrigger;
+        state.point = t.point;
+        state.normal = t.normalTowardA;
+    }
+
     std::vector<PairState> enters, exits;
-    for (const auto& [key, state] : current)
-        if (!contacts.count(key)) enters.push_back(state);
-    for (const auto& [key, state] : contacts)
-        if (!current.count(key)) exits.push_back(state);
+    std::set_difference(current.begin(), current.end(), contacts.begin(), contacts.end(),
+                        std::back_inserter(enters), byKey);
+    std::set_difference(contacts.begin(), contacts.end(), current.begin(), current.end(),
+                        std::back_inserter(exits), byKey);
     contacts = std::move(current);
 
     auto deliver = [&](const PairState& s, bool enter) {

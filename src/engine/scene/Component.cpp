@@ -1,10 +1,21 @@
 #include "engine/scene/Component.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+int detail::IndexOfType(const std::type_info& type) {
+    // Assets load on a thread of their own.
+    static std::mutex guard;
+    static std::unordered_map<const std::type_info*, int> indices;
+    std::lock_guard lock(guard);
+    return indices.try_emplace(&type, static_cast<int>(indices.size())).first->second;
+}
 
 World& Component::GetWorld() const {
     return object_->GetWorld();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,6 +18,11 @@ class SceneObject;
 class World;
 struct Time;
 class Random;
+
+namespace detail {
+/// A small number of its own for each dynamic type of component, from 0 up in the order first asked.
+int IndexOfType(const std::type_info& type);
+}  // namespace detail
 
 /// What a contact hook is told: the other party and whether either side is a trigger.
 struct Contact {
@@ -61,6 +67,11 @@ public:
     SceneObject& Object() const { return *object_; }
     RefId Id() const { return id_; }
     const TypeInfo& Type() const { return *type_; }
+    /// The number of this component's dynamic type, which components of other types never share.
+    int TypeIndex() const {
+        if (typeIndex_ < 0) typeIndex_ = detail::IndexOfType(typeid(*this));
+        return typeIndex_;
+    }
     World& GetWorld() const;
     const Time& GetTime() const;
     Random& GetRandom() const;
@@ -94,6 +105,7 @@ private:
 
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    mutable int typeIndex_ = -1;
     RefId id_;
     bool enabled_ = true;
     bool created_ = false;

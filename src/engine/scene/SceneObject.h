@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,15 +16,17 @@ class World;
 namespace detail {
 
 /// The component as a T, or nullptr. A dynamic_cast compares type names up the whole hierarchy, and
-/// component lookups run many times a frame, so each T remembers its answer per dynamic type.
+/// component lookups run many times a frame, so each T remembers its answer per dynamic type, by the
+/// type's number (1 is a T, -1 is not, 0 not asked yet).
 template <typename T>
 T* ComponentAs(Component* component) {
     if constexpr (std::is_base_of_v<Component, T>) {
-        static thread_local std::unordered_map<const std::type_info*, bool> isA;
-        const std::type_info* type = &typeid(*component);
-        auto it = isA.find(type);
-        if (it == isA.end()) it = isA.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-        return it->second ? static_cast<T*>(component) : nullptr;
+        static thread_local std::vector<signed char> isA;
+        size_t type = static_cast<size_t>(component->TypeIndex());
+        if (type >= isA.size()) isA.resize(type + 1, 0);
+        signed char& answer = isA[type];
+        if (answer == 0) answer = dynamic_cast<T*>(component) ? 1 : -1;
+        return answer > 0 ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }

@@ -1,5 +1,7 @@
 #include "visitors/ghosts/NpcSetan.h"
 
+#include <tuple>
+
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavRangeSensor.h"
@@ -14,9 +16,15 @@
 namespace TamrokCode {
 
 namespace {
-template <typename C>
-C* FindOn(const engine::SceneObject& object, bool children) {
-    return children ? object.GetComponentInChildren<C>() : object.GetComponent<C>();
+/// Fills each empty slot of `found` with the first component of its kind on `object` or an active
+/// object below it, as GetComponentInChildren finds it, in one walk: a character's subtree holds its
+/// whole skeleton, too deep to walk once for every kind.
+template <typename... C>
+void FindEachInChildren(const engine::SceneObject& object, std::tuple<C*...>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    ((std::get<C*>(found) = std::get<C*>(found) ? std::get<C*>(found) : object.GetComponent<C>()), ...);
+    if ((std::get<C*>(found) && ...)) return;
+    for (const engine::SceneObject* child : object.Children()) FindEachInChildren(*child, found);
 }
 
 /// Adds `npc` to `list` unless it is there; true when it was added.
@@ -112,10 +120,17 @@ void NpcSetan::SlowCharactersOn(const engine::SceneObject& object, bool children
         if (Track(list, npc)) engine::log::Warn("Slowed: {}", npc.Object().Name());
         Slow(npc, slowEffectNpc);
     };
-    if (AINPCFamily* family = FindOn<AINPCFamily>(object, children)) slow(listNpcFamily, *family);
-    if (AIPallbearer* bearer = FindOn<AIPallbearer>(object, children)) slow(listPallbearer, *bearer);
-    if (AIPelayat* mourner = FindOn<AIPelayat>(object, children)) slow(listNpcPelayat, *mourner);
-    if (NpcPelayat* couple = FindOn<NpcPelayat>(object, children)) slow(listNpcPelayatPasangan, *couple);
+    std::tuple<AINPCFamily*, AIPallbearer*, AIPelayat*, NpcPelayat*> found{};
+    if (children)
+        FindEachInChildren(object, found);
+    else
+        found = {object.GetComponent<AINPCFamily>(), object.GetComponent<AIPallbearer>(),
+                 object.GetComponent<AIPelayat>(), object.GetComponent<NpcPelayat>()};
+    auto [family, bearer, mourner, couple] = found;
+    if (family) slow(listNpcFamily, *family);
+    if (bearer) slow(listPallbearer, *bearer);
+    if (mourner) slow(listNpcPelayat, *mourner);
+    if (couple) slow(listNpcPelayatPasangan, *couple);
 }
 
 void NpcSetan::OnContactExit(const engine::Contact& other) {

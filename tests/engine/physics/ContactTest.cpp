@@ -106,6 +106,36 @@ TEST(Physics, TransformMovedColliderEntersAndLeavesATrigger) {
     EXPECT_EQ(entersSeen[25], 1u);
 }
 
+// Pairs at rest are not tested again: a contact holds while both stand still and ends when either
+// moves off, even where their bounds still overlap (a ball beside the corner of a box).
+TEST(Physics, ContactAtRestLastsUntilEitherMovesOff) {
+    Scene scene;
+    auto& zone = scene.Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+    zone.GetComponent<BoxCollider>()->moving = true;
+    zone.GetComponent<BoxCollider>()->Refresh();
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    auto& ball = scene.world.CreateObject("Ball");
+    ball.SetPosition({0.3f, 0.3f, 0});
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.radius = 0.15f;
+    sphere.moving = true;
+    sphere.Refresh();
+    const Vec3 besideCorner{0.66f, 0.66f, 0};
+
+    scene.Run(1, 50);
+    EXPECT_EQ(zoneLog.enters, std::vector<std::string>{"Ball"});
+    ball.SetPosition(besideCorner);
+    scene.Run(0.1f, 50);
+    EXPECT_EQ(zoneLog.exits, std::vector<std::string>{"Ball"}) << "the ball moved off";
+
+    ball.SetPosition({0.3f, 0.3f, 0});
+    scene.Run(1, 50);
+    EXPECT_EQ(zoneLog.enters.size(), 2u);
+    zone.SetPosition(ball.Position() - besideCorner);
+    scene.Run(0.1f, 50);
+    EXPECT_EQ(zoneLog.exits.size(), 2u) << "the zone moved off";
+}
+
 TEST(Physics, DestroyedPartnerEndsTheContact) {
     Scene scene;
     auto& zone = scene.Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
