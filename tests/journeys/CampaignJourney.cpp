@@ -516,6 +516,8 @@ public:
     bool BuyInShop(const std::string& tab, const std::string& panel, const std::string& itemID,
                    int count = 1) {
         int price = 0;
+        // The shop does not open over another panel, such as an achievement's pop-up just come up.
+        CloseAll();
         const std::string entry = OpenShopEntry(*pilot, tab, panel, itemID, price);
         if (entry.empty() || price * count > Money()) {
             CloseAll();
