@@ -516,6 +516,8 @@ public:
     bool BuyInShop(const std::string& tab, const std::string& panel, const std::string& itemID,
                    int count = 1) {
         int price = 0;
+        // The shop does not open over another panel, such as an achievement's pop-up just come up.
+        CloseAll();
         const std::string entry = OpenShopEntry(*pilot, tab, panel, itemID, price);
         if (entry.empty() || price * count > Money()) {
             CloseAll();
@@ -866,8 +868,11 @@ public:
             pilot->Click(slot);
             pilot->Wait(0.3);
         }
-        if (Has(kPicker)) pilot->Press("Escape");
-        pilot->Wait(0.4);
+        // A stocking can complete achievements, whose pop-ups open over the bag: each Escape closes the top.
+        for (int tries = 0; tries < 6 && Has(kPicker); ++tries) {
+            pilot->Press("Escape");
+            pilot->Wait(0.4);
+        }
     }
     /// Sells to the line for up to `seconds`: each buyer at the head is sold the flower she asks for, or
     /// turned away when the shelf has none.

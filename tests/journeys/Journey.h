@@ -189,8 +189,8 @@ inline bool Within(pilot::Pilot& p, double seconds, const std::function<bool()>&
     return true;
 }
 
-/// Walks up to something usable and turns until it is what the keeper points at.
-inline void Face(pilot::Pilot& p, const std::string& object) {
+/// Walks up to something usable and turns until it is what the keeper points at; whether it is.
+inline bool TurnTo(pilot::Pilot& p, const std::string& object) {
     p.Walk(object);
     p.Look(object);
     p.Wait(0.1);
@@ -199,6 +199,12 @@ inline void Face(pilot::Pilot& p, const std::string& object) {
         p.Look(engine::Vec3(at[0].get<float>(), at[1].get<float>() + 0.3f, at[2].get<float>()), 0.15f);
         p.Wait(0.1);
     }
+    return Target(p) == object;
+}
+
+/// TurnTo, which must succeed.
+inline void Face(pilot::Pilot& p, const std::string& object) {
+    TurnTo(p, object);
     ASSERT_EQ(Target(p), object);
 }
 

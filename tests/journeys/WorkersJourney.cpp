@@ -234,6 +234,7 @@ TEST_F(Journey, Workers) {
         auto* litter = task ? task->GetComponent<TamrokCode::InteractableRubbish>() : nullptr;
         return litter && wanted(*litter) ? litter : nullptr;
     };
+    auto sweeperOnLitter = [&] { return litterFor([](auto&) { return true; }) != nullptr; };
     // Pieces of one kind from one spot share a name, so the keeper aims by the piece itself.
     auto aimedAt = [&](const engine::Ref<TamrokCode::InteractableRubbish>& piece) {
         auto* eyes = keeper.World().FindComponent<TamrokCode::Player::Player_Interaction>();
@@ -275,13 +276,14 @@ TEST_F(Journey, Workers) {
     };
     // Once the grounds hold as much litter as they take, no more comes: the keeper sweeps the pieces
     // nearest to her that lie beyond the sweeper's round, so that what falls within it is left for the
-    // sweeper, and goes back to the aisle; she stops as soon as the sweeper sets off for a piece.
+    // sweeper, and goes back to the aisle; she stops as soon as the sweeper sets off for a piece. Whether
+    // she went for any.
     std::vector<engine::Ref<TamrokCode::InteractableRubbish>> tried;
     auto makeRoom = [&] {
         TamrokCode::RubbishManager* grounds = keeper.World().FindComponent<TamrokCode::RubbishManager>();
-        for (int swept = 0;
-             swept < 3 && grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive &&
-             !litterFor([](auto&) { return true; });
+        int swept = 0;
+        for (; swept < 3 && grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive &&
+               !sweeperOnLitter();
              ++swept) {
             const engine::Vec3 from = PositionOf("Player");
             engine::Ref<TamrokCode::InteractableRubbish> nearest;
@@ -301,6 +303,7 @@ TEST_F(Journey, Workers) {
                 pilot->Until([&] { return !nearest; }, 10, "the keeper's piece swept up");
         }
         pilot->Walk(waitingSpot, "the aisle", 0.8f);
+        return swept > 0;
     };
     auto sweeperSetsOff = [&](float fartherThan) {
         engine::Ref<TamrokCode::InteractableRubbish> piece;
@@ -314,7 +317,9 @@ TEST_F(Journey, Workers) {
                         return keeper.WalkingTo(kSweeper, litter.Object()) && !litter.isCleaning &&
                                Flat(litter.Object().Position(), PositionOf(kSweeper)) > fartherThan;
                     });
-                    return piece.Get() != nullptr || full();
+                    // Room is made only while the sweeper is idle: one already walking to a piece too near
+                    // for a race is left to it, or the keeper would wait on without a frame passing.
+                    return piece.Get() != nullptr || (full() && !sweeperOnLitter());
                 },
                 std::max(0.0, kLitterPatience - waited), "the sweeper setting off for a piece of litter");
             if (piece) return piece;
@@ -322,7 +327,11 @@ TEST_F(Journey, Workers) {
                 throw ::pilot::PilotFailure(
                     "the sweeper setting off for a piece of litter did not happen within " +
                     std::to_string(static_cast<int>(kLitterPatience)) + " s");
-            makeRoom();
+            // Nothing she may sweep: a second passes for the sweeper to find a piece.
+            if (!makeRoom()) {
+                pilot->Wait(1);
+                waited += 1;
+            }
         }
     };
     bool pictured = false;
@@ -367,7 +376,7 @@ TEST_F(Journey, Workers) {
         pilot->Wait(1);
         EXPECT_EQ(cleaned, 1) << "the piece counts once";
         EXPECT_FALSE(piece) << "the swept piece is gone";
-        pilot->Until([&] { return keeper.Patrolling(kSweeper) || litterFor([](auto&) { return true; }); }, 10,
+        pilot->Until([&] { return keeper.Patrolling(kSweeper) || sweeperOnLitter(); }, 10,
                      "the sweeper back on her round");
     }
     EXPECT_TRUE(pictured) << "the sweeper was never seen sweeping";
@@ -451,7 +460,11 @@ TEST_F(Journey, Workers) {
     const int beforeRace = keeper.Money();
     pilot->Until([&] { return keeper.WalkingTo(kDigger, raced.Object()); }, 150,
                  "the digger on its way to the grave lying flat");
-    if (Target() != racedPath) Face(racedPath);
+    // Turning back to the grave takes a moment, and a digger arriving meanwhile has it first: the race is
+    // his then. Only while he has not begun must the keeper be able to use it.
+    if (Target() != racedPath && !TurnTo(*pilot, racedPath)) {
+        ASSERT_TRUE(raced.IsDigging()) << "the keeper cannot use the raced grave, nor has the digger begun";
+    }
     pilot->Press("E");
     pilot->Wait(0.8);
     const bool keeperDigs = raced.IsDigging() && Has(racedPath + "/Soil/DigObject/Taps/Tap1");

@@ -48,12 +48,15 @@ void DragTanahObject::OnDisable() {
 }
 
 bool DragTanahObject::PressAlongRay(engine::Vec3 origin, engine::Vec3 direction) {
-    // The first draggable clump along the ray, so that the player's own body never hides one.
+    // The first draggable clump of this grave along the ray, so that the player's own body never hides
+    // one. Another grave being covered at the same time (by a worker) drags its own clumps: taking one of
+    // them too, it would put the clump back beside that grave when let go over this grave's hole.
+    const DigObject* grave = GetComponent<DigObject>();
     for (const engine::physics::RaycastHit& hit :
          engine::physics::PhysicsWorld::Of(GetWorld()).RaycastAll(origin, direction, kPickRange)) {
         engine::SceneObject* clump = hit.object;
         auto* tanah = clump ? clump->GetComponent<TanahDragAble>() : nullptr;
-        if (!tanah || !tanah->isCanBeDrag || clump->Destroying()) continue;
+        if (!tanah || !tanah->isCanBeDrag || tanah->digObject.Get() != grave || clump->Destroying()) continue;
         selectedObject = clump->Self();
         tempPos = clump->Position();
         zCoord = tempPos.y;

@@ -162,6 +162,27 @@ TEST_F(GravesTest, ADraggedClumpGoesInOverTheHoleAndBackWhereItWasTakenAnywhereE
     EXPECT_NEAR(shortfall - mound.Shortfall(), mound.raiseStep, 1e-4f);
 }
 
+TEST_F(GravesTest, OfTwoGravesCoveredAtOnceAPressTakesAClumpOnlyForItsOwnGrave) {
+    // A worker covers the neighbouring grave while the keeper covers his: both drag at every press.
+    Interactable_Lahat& mine = DugGrave();
+    Interactable_Lahat& neighbours = DugGrave();
+    neighbours.Object().SetPosition({3, 0, 0});
+    for (Interactable_Lahat* grave : {&mine, &neighbours}) {
+        ASSERT_TRUE(grave->SetStartFilling());
+        Dig(*grave).SetModeCovering();
+    }
+    Frames(1);  // the physics world learns where the clumps lie
+    DigObject& dig = Dig(mine);
+    const engine::Vec3 above = dig.listTanahDragable.front().Get()->Position() + engine::Vec3(0, 3, 0);
+    EXPECT_FALSE(Dig(neighbours).dragTanahObject.Get()->PressAlongRay(above, {0, -1, 0}));
+    DragTanahObject& drag = *dig.dragTanahObject.Get();
+    const int lying = dig.ClumpCount();
+    ASSERT_TRUE(drag.PressAlongRay(above, {0, -1, 0}));
+    drag.HoldAlongRay(dig.Object().Position() + engine::Vec3(0, 3, 0), {0, -1, 0});
+    drag.Release();
+    EXPECT_EQ(dig.ClumpCount(), lying - 1);
+}
+
 TEST_F(GravesTest, NoClumpOfAPlotLandsUnderTheKeeperWhereHeDigsOrCoversAnyOfItsGraves) {
     // The keeper's body: a clump under it is hidden from the view he covers the grave in.
     constexpr float kKeeperRadius = 0.3f;
