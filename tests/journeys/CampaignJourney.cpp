@@ -117,6 +117,7 @@ public:
             } catch (const ::pilot::PilotFailure& failure) {
                 std::fprintf(stderr, "[campaign] %s, going round\n", failure.what());
                 LogObstacles();
+                CloseAll();
                 pilot->Wait(5);
                 if (object.rfind("Plot", 0) == 0) pilot->Walk(object.substr(0, object.find('/')) + "/Sign");
                 walk();
@@ -129,6 +130,18 @@ public:
             }
         }
         return Target() == object;
+    }
+    /// Walks to `object`. A pop-up that comes up on the way (an achievement's, gone again by itself after
+    /// a few seconds) holds the view still meanwhile, so that the keeper cannot turn: he closes what is
+    /// open and sets off again, once.
+    void WalkTo(const std::string& object) {
+        try {
+            pilot->Walk(object);
+        } catch (const ::pilot::PilotFailure& failure) {
+            std::fprintf(stderr, "[campaign] %s, setting off again\n", failure.what());
+            CloseAll();
+            pilot->Walk(object);
+        }
     }
     /// What solid stands within a few steps of the keeper, for the log of a walk that stopped short.
     void LogObstacles() const {
@@ -826,7 +839,7 @@ public:
     }
     void PickBush(const std::string& bush) {
         const std::string path = std::string("FlowerGarden/") + bush;
-        pilot->Walk(path + "/Front");
+        WalkTo(path + "/Front");
         Face(path);
         pilot->Press("E");
         auto picking = [&] {
