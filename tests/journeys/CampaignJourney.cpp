@@ -414,6 +414,8 @@ public:
     /// At the counter, accepts customers onto the dug graves the card offers, as long as there are both.
     void Receive() {
         Face("Loket");
+        // The counter's panel does not open over another, such as an achievement's pop-up just come up.
+        CloseAll();
         pilot->Press("E");
         pilot->Until([&] { return Reception() != nullptr; }, 3, "the reception panel");
         pilot->Wait(0.6);
@@ -750,6 +752,7 @@ public:
     /// Puts a skin from the inventory on the kiosk or the gate, from the counter's panel.
     bool EquipAtCounter(const std::string& picker, const std::string& skin) {
         Face("Loket");
+        CloseAll();
         pilot->Press("E");
         pilot->Until([&] { return Reception() != nullptr; }, 3, "the reception panel");
         pilot->Wait(0.6);
