@@ -589,6 +589,11 @@ public:
     void Equip(int plot, int grave, const std::string& slot, const std::string& skin) {
         if (!OpenDressing(plot, grave)) return;
         pilot->Click(std::string(kGraveDetail) + "/Slots/" + slot);
+        PickSkin(skin);
+        CloseAll();
+    }
+    /// In the skin picker just opened, clicks the inventory's `skin`; whether it was there.
+    bool PickSkin(const std::string& skin) {
         const std::string slots = std::string(kPicker) + "/Card/Grid/View/Slots";
         pilot->Until([&] { return Has(slots); }, 3, "the picker");
         pilot->Wait(0.5);
@@ -598,10 +603,10 @@ public:
                 Reveal(std::string(kPicker) + "/Card/Grid/View", *child);
                 pilot->Click(path);
                 pilot->Until([&] { return !Has(kPicker); }, 3, "the picker closed");
-                break;
+                return true;
             }
         }
-        CloseAll();
+        return false;
     }
     /// The first grave raised a level and given a bush of the keeper's own, once money allows.
     bool DressFirstGrave() {
@@ -757,20 +762,7 @@ public:
         pilot->Until([&] { return Reception() != nullptr; }, 3, "the reception panel");
         pilot->Wait(0.6);
         pilot->Click(std::string(kReceptionPanel) + "/Card/Body/Dress/Pickers/" + picker);
-        const std::string slots = std::string(kPicker) + "/Card/Grid/View/Slots";
-        pilot->Until([&] { return Has(slots); }, 3, "the picker");
-        pilot->Wait(0.5);
-        bool equipped = false;
-        for (engine::SceneObject* child : World().Find(slots)->Children()) {
-            const std::string path = slots + "/" + child->Name();
-            if (child->ActiveInHierarchy() && pilot->Read(path + ":UIInventory_ItemSlot.itemID") == skin) {
-                Reveal(std::string(kPicker) + "/Card/Grid/View", *child);
-                pilot->Click(path);
-                pilot->Until([&] { return !Has(kPicker); }, 3, "the picker closed");
-                equipped = true;
-                break;
-            }
-        }
+        const bool equipped = PickSkin(skin);
         CloseAll();
         return equipped;
     }
