@@ -155,7 +155,11 @@ void Engine::Step(float dt, bool pollWindow) {
     if (pollWindow) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) closeRequested_ = true;
+            // Closing the window asks to quit even while the renderer keeps a hidden one of its own.
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                 event.window.windowID == window_->Id()))
+                closeRequested_ = true;
             if (auto translated = FromSdl(event, window_->Size())) feed(*translated);
         }
     }

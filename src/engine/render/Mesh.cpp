@@ -152,6 +152,12 @@ Mesh::Mesh(const MeshData& data)
     Update(data);
 }
 
+void Mesh::AttachBuffers() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Get());
+    PointAttributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Get());
+}
+
 void Mesh::Update(const MeshData& data) {
     if (!data.IsValid()) throw EngineError("mesh data is inconsistent: array lengths or indices disagree");
     std::vector<GpuVertex> vertices = Interleave(data);

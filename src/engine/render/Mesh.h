@@ -38,6 +38,9 @@ public:
     GLenum IndexType() const { return indexType_; }
     /// Binds the vertex array; per-instance attributes are pointed at by the renderer.
     void Bind() const { glBindVertexArray(vertexArray_.Get()); }
+    /// Points the bound vertex array at the mesh's buffers, for a context that shares the buffers and
+    /// not the mesh's own vertex array.
+    void AttachBuffers() const;
     /// Binds a copy of positions and bones only whose triangles share their corners, for depth-only
     /// drawing: a few times fewer vertices to transform than the flat-shaded mesh.
     void BindPositions() const { glBindVertexArray(positionArray_.Get()); }

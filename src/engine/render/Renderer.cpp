@@ -16,6 +16,7 @@
 #include "engine/render/ShaderChunks.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/SplitPass.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine::render {
@@ -27,6 +28,7 @@ constexpr int kMaxPointLights = 8;
 /// rest is still being submitted (a hardware driver treats the flush as a hint).
 constexpr int kFlushTriangles = 10000;
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kMergeDepthUnit = 2;
 
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -237,6 +239,29 @@ void main() {
 }
 )";
 
+/// Lays the split pass's picture over the view where it is nearer.
+constexpr const char* kMergeVertex = R"(#version 300 es
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kMergeFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uColor;
+uniform highp sampler2D uDepth;
+out vec4 fragColor;
+void main() {
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    // The picture is cleared to alpha 0 and holds only opaque items.
+    vec4 color = texelFetch(uColor, texel, 0);
+    if (color.a == 0.0) discard;
+    gl_FragDepth = texelFetch(uDepth, texel, 0).r;
+    fragColor = color;
+}
+)";
+
 /// Per-instance data, matching attribute::kWorldRow0..kFlags.
 struct InstanceData {
     Vec4 rows[3];
@@ -336,11 +361,21 @@ struct FrameSetup {
 
 }  // namespace
 
+/// Mesh programs by variant (see Renderer::Impl::MeshProgram), one set a drawing context: a program's
+/// uniforms are shared by every context that uses it.
+using MeshPrograms = std::map<int, std::unique_ptr<ShaderProgram>>;
+
 struct Renderer::Impl {
     ShaderProgram shadowProgram{"shadow", kShadowVertex, kShadowFragment};
     ShaderProgram skinnedShadowProgram{"skinned shadow", kShadowVertex, kShadowFragment, SkinnedDefines()};
     ShaderProgram skyProgram{"sky", kSkyVertex, WithFinish(kSkyFragment)};
-    std::map<int, std::unique_ptr<ShaderProgram>> meshPrograms;
+    ShaderProgram mergeProgram{"merge", kMergeVertex, kMergeFragment};
+    MeshPrograms meshPrograms;
+    /// On a software rasteriser, the figures of the window's view are drawn by the split pass.
+    std::unique_ptr<SplitPass> split;
+    bool splitTried = false;
+    MeshPrograms splitPrograms;
+    RenderStats splitStats;
     SpriteRenderer sprites;
     ShadowMap shadowMap;
     std::unique_ptr<RenderTarget> scaledView;
@@ -383,46 +418,61 @@ struct Renderer::Impl {
     bool windowHasDepth = false;
     int flushTriangles = kFlushTriangles;
 
+    /// The frame being drawn and the program and lamps last made current for it, one a drawing thread.
+    struct Drawing {
+        const Frame* frame = nullptr;
+        const FrameSetup* setup = nullptr;
+        const QualitySettings* quality = nullptr;
+        MeshPrograms* programs = nullptr;
+        /// Drawing in a context that does not share the meshes' own vertex arrays.
+        bool sharedBuffersOnly = false;
+        const ShaderProgram* program = nullptr;
+        int lamps = -1;
+    } windowDrawing;
+
     /// `lightSlots` point lights (0 for none), each lit pixel paying for every slot.
-    const ShaderProgram& MeshProgram(int shadowTaps, int lightSlots, bool skinnedMesh = false);
+    static const ShaderProgram& MeshProgram(MeshPrograms& programs, int shadowTaps, int lightSlots,
+                                            bool skinnedMesh);
     /// Sorts the items into the frame's lists; may turn cached statics' shadows into a redraw (see
     /// ShadowLayer).
     void Collect(const Frame& frame, FrameSetup& setup, const StaticBatches& statics, RenderStats& stats);
     void CollectSkinned(const Frame& frame, const std::vector<SkinnedSource*>& sources,
                         const FrameSetup& setup, RenderStats& stats);
     /// Draws `items` for the shadow pass with `positionsProgram`, or shaded and lit when it is null.
-    void DrawSkinned(const ShaderProgram* positionsProgram, const std::vector<const SkinnedDrawItem*>& items,
-                     size_t firstInstance, RenderStats& stats);
+    void DrawSkinned(Drawing& drawing, const ShaderProgram* positionsProgram,
+                     const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
+                     RenderStats& stats);
     void SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality);
     /// The point lights whose reach meets `bounds`, as bits over `lights`.
     LampMask LampsReaching(const Bounds& bounds) const;
     /// Makes current the mesh program lit by the lamps of `mask` alone, its uniforms set for the frame
-    /// being drawn (see `drawing`); an item no lamp reaches pays for none.
-    const ShaderProgram& UseLamps(LampMask mask, bool skinnedMesh);
+    /// being drawn (see Drawing); an item no lamp reaches pays for none.
+    const ShaderProgram& UseLamps(Drawing& drawing, LampMask mask, bool skinnedMesh);
     void Upload();
     void ShadowPass(const FrameSetup& setup, RenderStats& stats);
-    /// The frame being drawn and the program and lamps last made current for it.
-    struct Drawing {
-        const Frame* frame = nullptr;
-        const FrameSetup* setup = nullptr;
-        const QualitySettings* quality = nullptr;
-        const ShaderProgram* program = nullptr;
-        int lamps = -1;
-    } drawing;
     /// The point lights of the frame: lit, reaching into view, the nearest `maxPointLights`.
     void ChooseLights(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
     void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup);
     void SetLamps(const ShaderProgram& program, LampMask mask, int slots) const;
     void DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats);
+    /// Whether the window's view splits its opaque drawing (see SplitPass), opening the pass the
+    /// first time it is asked.
+    bool Splits(Window& window);
+    /// The opaque items, but for the figures when `figures` is false.
     void OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                    RenderStats& stats);
+                    RenderStats& stats, bool figures);
+    /// On the split pass's thread: the opaque figures.
+    void SplitFigures(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
+    /// Lays the split pass's picture into the bound framebuffer by depth.
+    void MergeSplit();
     void SkyPass(const Frame& frame, const FrameSetup& setup);
     void BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                      RenderStats& stats);
 };
 
-const ShaderProgram& Renderer::Impl::MeshProgram(int shadowTaps, int lightSlots, bool skinnedMesh) {
-    auto& program = meshPrograms[shadowTaps * 16 + lightSlots + (skinnedMesh ? 1000 : 0)];
+const ShaderProgram& Renderer::Impl::MeshProgram(MeshPrograms& programs, int shadowTaps, int lightSlots,
+                                                 bool skinnedMesh) {
+    auto& program = programs[shadowTaps * 16 + lightSlots + (skinnedMesh ? 1000 : 0)];
     if (!program) {
         std::string defines =
             fmt::format("#define SHADOW_TAPS {}\n#define POINT_LIGHTS {}\n", shadowTaps, lightSlots);
@@ -486,6 +536,28 @@ void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& insta
     for (size_t i : order) sorted.push_back(groups[i]);
     for (Group& g : sorted) g.first += base;
     groups = std::move(sorted);
+}
+
+/// Flushes once `limit` triangles have been submitted since the last flush (see kFlushTriangles).
+struct FlushEvery {
+    int limit;
+    int since = 0;
+    void Add(int triangles) {
+        since += triangles;
+        if (since < limit) return;
+        glFlush();
+        since = 0;
+    }
+};
+
+void BindShadowMap(const ShadowMap& map) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map.DepthTexture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+bool IsSoftwareRenderer(std::string_view name) {
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 void SetMeshState() {
@@ -632,6 +704,7 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     impl_->CollectSkinned(frame, skinnedSources_, setup, stats_);
     impl_->Upload();
     SetMeshState();
+    impl_->windowDrawing = Impl::Drawing{&frame, &setup, &quality_, &impl_->meshPrograms};
     if (setup.shadows) impl_->ShadowPass(setup, stats_);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -639,7 +712,23 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1.0f);
     glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
-    impl_->OpaquePass(frame, setup, quality_, stats_);
+    SplitPass* split =
+        holdShadows && !impl_->skinnedOpaque.empty() && impl_->Splits(window_) ? impl_->split.get() : nullptr;
+    if (split) {
+        // The figures take the shadow map as it stands now.
+        GLsync shadowsDrawn = setup.shadows ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+        glFlush();
+        split->Start(size, shadowsDrawn, [&] { impl_->SplitFigures(frame, setup, quality_); });
+        SplitPass::Waiter waiter(*split);
+        impl_->OpaquePass(frame, setup, quality_, stats_, false);
+        waiter.Finish();
+        if (shadowsDrawn) glDeleteSync(shadowsDrawn);
+        stats_.drawCalls += impl_->splitStats.drawCalls;
+        stats_.triangles += impl_->splitStats.triangles;
+        impl_->MergeSplit();
+    } else {
+        impl_->OpaquePass(frame, setup, quality_, stats_, true);
+    }
     if (background == Background::Sky) impl_->SkyPass(frame, setup);
     impl_->BlendedPass(frame, setup, quality_, stats_);
 }
@@ -845,11 +934,11 @@ LampMask Renderer::Impl::LampsReaching(const Bounds& bounds) const {
     return mask;
 }
 
-const ShaderProgram& Renderer::Impl::UseLamps(LampMask mask, bool skinnedMesh) {
+const ShaderProgram& Renderer::Impl::UseLamps(Drawing& drawing, LampMask mask, bool skinnedMesh) {
     const FrameSetup& setup = *drawing.setup;
     int slots = LampSlots(mask);
     const ShaderProgram& program =
-        MeshProgram(setup.shadows ? drawing.quality->shadowTaps : 0, slots, skinnedMesh);
+        MeshProgram(*drawing.programs, setup.shadows ? drawing.quality->shadowTaps : 0, slots, skinnedMesh);
     if (&program != drawing.program) {
         SetLighting(program, *drawing.frame, setup);
         if (setup.shadows) SetShadowUniforms(program, *drawing.quality);
@@ -863,22 +952,25 @@ const ShaderProgram& Renderer::Impl::UseLamps(LampMask mask, bool skinnedMesh) {
     return program;
 }
 
-void Renderer::Impl::DrawSkinned(const ShaderProgram* positionsProgram,
+void Renderer::Impl::DrawSkinned(Drawing& drawing, const ShaderProgram* positionsProgram,
                                  const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
                                  RenderStats& stats) {
     if (items.empty()) return;
+    FlushEvery flush{flushTriangles};
     glFrontFace(GL_CW);
     for (size_t i = 0; i < items.size(); ++i) {
         const SkinnedDrawItem& item = *items[i];
         bool positionsOnly = positionsProgram != nullptr;
         const ShaderProgram& drawn =
-            positionsOnly ? *positionsProgram : UseLamps(LampsReaching(item.worldBounds), true);
+            positionsOnly ? *positionsProgram : UseLamps(drawing, LampsReaching(item.worldBounds), true);
         auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
         glUniform4fv(drawn.Uniform("uBones"), rows, &item.boneRows[0].x);
         // A shadow is too soft to show a figure's small parts and bevels: it is cast by the coarse mesh.
         const Mesh& mesh = positionsOnly && item.coarseMesh ? *item.coarseMesh : *item.mesh;
         if (positionsOnly) {
             mesh.BindPositions();
+        } else if (drawing.sharedBuffersOnly) {
+            mesh.AttachBuffers();
         } else {
             mesh.Bind();
         }
@@ -887,6 +979,7 @@ void Renderer::Impl::DrawSkinned(const ShaderProgram* positionsProgram,
         glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), indexType, nullptr, 1);
         ++stats.drawCalls;
         stats.triangles += mesh.TriangleCount();
+        flush.Add(mesh.TriangleCount());
     }
 }
 
@@ -911,9 +1004,9 @@ void Renderer::Impl::Upload() {
 }
 
 void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats) {
-    int sinceFlush = 0;
+    FlushEvery flush{flushTriangles};
     for (const Group& group : groups) {
-        if (!positionsOnly) UseLamps(group.lamps, false);
+        if (!positionsOnly) UseLamps(windowDrawing, group.lamps, false);
         glFrontFace(group.flips ? GL_CCW : GL_CW);
         if (positionsOnly) {
             group.mesh->BindPositions();
@@ -929,11 +1022,7 @@ void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positions
             glDrawElementsInstanced(GL_TRIANGLES, group.mesh->IndexCount(), indexType, nullptr, count);
             ++stats.drawCalls;
             stats.triangles += perInstance * count;
-            sinceFlush += perInstance * count;
-            if (sinceFlush >= flushTriangles) {
-                glFlush();
-                sinceFlush = 0;
-            }
+            flush.Add(perInstance * count);
         }
     }
     glFrontFace(GL_CW);
@@ -962,7 +1051,7 @@ void Renderer::Impl::ShadowPass(const FrameSetup& setup, RenderStats& stats) {
     if (!skinnedCasters.empty()) {
         skinnedShadowProgram.Use();
         skinnedShadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
-        DrawSkinned(&skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
+        DrawSkinned(windowDrawing, &skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
     }
     stats.drawCalls += shadowStats.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -1025,15 +1114,45 @@ void Renderer::Impl::SetLamps(const ShaderProgram& program, LampMask mask, int s
 }
 
 void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                                RenderStats& stats) {
-    drawing = Drawing{&frame, &setup, &quality};
-    if (setup.shadows) {
-        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, shadowMap.DepthTexture());
-        glActiveTexture(GL_TEXTURE0);
-    }
+                                RenderStats& stats, bool figures) {
+    windowDrawing = Drawing{&frame, &setup, &quality, &meshPrograms};
+    if (setup.shadows) BindShadowMap(shadowMap);
     DrawGroups(opaqueGroups, false, stats);
-    DrawSkinned(nullptr, skinnedOpaque, skinnedFirst + skinnedCasters.size(), stats);
+    if (figures)
+        DrawSkinned(windowDrawing, nullptr, skinnedOpaque, skinnedFirst + skinnedCasters.size(), stats);
+}
+
+bool Renderer::Impl::Splits(Window& window) {
+    if (!splitTried) {
+        splitTried = true;
+        if (IsSoftwareRenderer(window.RendererName())) split = SplitPass::Open(window);
+    }
+    return split != nullptr;
+}
+
+void Renderer::Impl::SplitFigures(const Frame& frame, const FrameSetup& setup,
+                                  const QualitySettings& quality) {
+    splitStats = {};
+    Drawing figures{&frame, &setup, &quality, &splitPrograms, true};
+    SetMeshState();
+    if (setup.shadows) BindShadowMap(shadowMap);
+    DrawSkinned(figures, nullptr, skinnedOpaque, skinnedFirst + skinnedCasters.size(), splitStats);
+}
+
+void Renderer::Impl::MergeSplit() {
+    mergeProgram.Use();
+    mergeProgram.Set("uColor", 0);
+    mergeProgram.Set("uDepth", kMergeDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, split->ColorTexture());
+    glActiveTexture(GL_TEXTURE0 + kMergeDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, split->DepthTexture());
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVertexArray.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Renderer::Impl::SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality) {
@@ -1071,7 +1190,7 @@ void Renderer::Impl::SkyPass(const Frame& frame, const FrameSetup& setup) {
 void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                                  RenderStats& stats) {
     // The sky's program was used since the opaque pass.
-    drawing = Drawing{&frame, &setup, &quality};
+    windowDrawing = Drawing{&frame, &setup, &quality, &meshPrograms};
     if (!blended.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -1087,8 +1206,8 @@ void Renderer::Impl::BlendedPass(const Frame& frame, const FrameSetup& setup, co
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawSkinned(nullptr, skinnedBlended, skinnedFirst + skinnedCasters.size() + skinnedOpaque.size(),
-                    stats);
+        DrawSkinned(windowDrawing, nullptr, skinnedBlended,
+                    skinnedFirst + skinnedCasters.size() + skinnedOpaque.size(), stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -79,6 +79,36 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::unique_ptr<SharedContext> Window::ShareContext() {
+    SDL_Window* surface = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!surface) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext context = SDL_GL_CreateContext(surface);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(window_, context_);
+    if (!context) {
+        log::Info("no second GL context ({}): the frame is drawn on one thread", SDL_GetError());
+        SDL_DestroyWindow(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SharedContext>(new SharedContext(surface, context));
+}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(surface_);
+}
+
+bool SharedContext::MakeCurrent() {
+    return SDL_GL_MakeCurrent(surface_, context_) == 0;
+}
+
+void SharedContext::Release() {
+    SDL_GL_MakeCurrent(surface_, nullptr);
+}
+
 IVec2 Window::DrawableSize() const {
     IVec2 size{0, 0};
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);

@@ -3,6 +3,7 @@
 // offscreen video driver (SDL_VIDEODRIVER=offscreen), which gives a context and no visible window.
 // The window does not poll events: the engine's loop does, and matches them with Id().
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,29 @@ struct WindowDesc {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = false;
+};
+
+/// A second GL context that shares the window's buffers, textures, programs and fences, for drawing
+/// on another thread into framebuffers of its own (framebuffers and vertex arrays are not shared).
+/// Current on at most one thread at a time; made and destroyed on the window's thread.
+class SharedContext {
+public:
+    ~SharedContext();
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+
+    /// Makes the context current on the calling thread; false when the driver refused.
+    bool MakeCurrent();
+    /// Leaves the calling thread with no current context.
+    void Release();
+
+private:
+    friend class Window;
+    SharedContext(SDL_Window* surface, void* context) : surface_(surface), context_(context) {}
+
+    /// A hidden window of its own: a surface is current on one thread only.
+    SDL_Window* surface_;
+    void* context_;
 };
 
 class Window {
@@ -47,6 +71,10 @@ public:
     /// SDL's id for this window, as found in SDL_WindowEvent::windowID.
     unsigned Id() const;
     SDL_Window* Handle() const { return window_; }
+    /// A context sharing this one's objects; null when the driver cannot share. Call with the window's
+    /// context current, which it stays.
+    std::unique_ptr<SharedContext> ShareContext();
+
     /// Name of the GL renderer, e.g. for the log and the settings screen.
     std::string RendererName() const;
 

@@ -407,6 +407,44 @@ TEST_F(RenderTest, FiguresSmallOnScreenAreDrawnCoarse) {
     EXPECT_LT(coarse->TriangleCount(), whole->TriangleCount());
 }
 
+TEST_F(RenderTest, TheWindowsViewDrawsWhatAnOffscreenPictureOfTheFrameDraws) {
+    // On a software rasteriser the window's view draws its figures on a second thread and merges them
+    // by depth: figures before, behind and beside a wall must come out as a one-pass picture has them.
+    std::vector<DrawItem> items{Item(Box({3, 2, 0.2f}, {0.7f, 0.7f, 0.7f, 1}), {0, 1, 0}),
+                                Item(Box({12, 0.2f, 12}, {0.3f, 0.6f, 0.2f, 1}), {0, -0.1f, 0})};
+    ShapeDesc body = Shape(ShapeKind::Sphere, {0.6f, 1.6f, 0.6f});
+    body.color = Color{0.8f, 0.3f, 0.2f, 1};
+    const Mesh* figureMesh = Model({body});
+    std::vector<std::vector<Vec4>> rows;
+    rows.reserve(3);
+    auto figure = [&](Vec3 at) {
+        SkinnedDrawItem item;
+        item.mesh = figureMesh;
+        item.boneRows =
+            rows.emplace_back(std::vector<Vec4>{{1, 0, 0, at.x}, {0, 1, 0, at.y}, {0, 0, 1, at.z}});
+        item.worldBounds = Bounds{at - Vec3{0.3f, 0.8f, 0.3f}, at + Vec3{0.3f, 0.8f, 0.3f}};
+        return item;
+    };
+    std::vector<SkinnedDrawItem> figures{figure({0.6f, 1, -1.5f}), figure({-0.5f, 1, 2}),
+                                         figure({-2.2f, 1, 1})};
+    Frame frame = Scene(Camera::LookAt({0, 1.5f, -6}, {0, 1, 0}), items);
+    frame.environment.shadows = false;
+    frame.skinned = figures;
+    renderer_->Render(frame);
+    Image view = window_->ReadPixels();
+    RenderTarget target(view.Size());
+    renderer_->Render(frame, target);
+    Image picture = target.ReadPixels();
+    int differing = 0;
+    for (int y = 0; y < view.Size().y; ++y) {
+        for (int x = 0; x < view.Size().x; ++x) {
+            glm::ivec4 a = view.At(x, y), b = picture.At(x, y);
+            if (glm::any(glm::greaterThan(glm::abs(Vec3(a - b)), Vec3{2}))) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, CullsItemsOutsideTheView) {
     const Mesh* box = Box({1, 1, 1}, {1, 1, 1, 1});
     std::vector<DrawItem> items{Item(box, {0, 0, 5}), Item(box, {0, 0, -5})};

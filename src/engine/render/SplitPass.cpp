@@ -1,0 +1,141 @@
+#include "engine/render/SplitPass.h"
+
+#include "engine/core/Error.h"
+
+namespace engine::render {
+
+namespace {
+
+/// One level, read texel by texel.
+void MakeTexture(GLuint texture, GLenum format, IVec2 size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<SplitPass> SplitPass::Open(Window& window) {
+    std::unique_ptr<SharedContext> context = window.ShareContext();
+    if (!context) return nullptr;
+    std::unique_ptr<SplitPass> pass(new SplitPass(std::move(context)));
+    std::unique_lock lock(pass->mutex_);
+    pass->changed_.wait(lock, [&] { return pass->opened_; });
+    if (!pass->ready_) {
+        lock.unlock();
+        return nullptr;  // the destructor joins the thread, which has ended
+    }
+    return pass;
+}
+
+SplitPass::SplitPass(std::unique_ptr<SharedContext> context) : context_(std::move(context)) {
+    thread_ = std::thread([this] { Run(); });
+}
+
+SplitPass::~SplitPass() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void SplitPass::Start(IVec2 size, GLsync ready, std::function<void()> draw) {
+    {
+        std::lock_guard lock(mutex_);
+        size_ = glm::max(size, IVec2{1, 1});
+        fence_ = ready;
+        draw_ = std::move(draw);
+        started_ = true;
+        finished_ = false;
+    }
+    changed_.notify_all();
+}
+
+void SplitPass::Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return finished_; });
+    draw_ = nullptr;
+}
+
+void SplitPass::Finish() {
+    Wait();
+    std::lock_guard lock(mutex_);
+    if (std::exception_ptr failure = std::exchange(failure_, nullptr)) std::rethrow_exception(failure);
+}
+
+void SplitPass::Fit(IVec2 size) {
+    if (size == pictureSize_ && framebuffer_) return;
+    pictureSize_ = size;
+    glDeleteTextures(1, &color_);
+    glDeleteTextures(1, &depth_);
+    glGenTextures(1, &color_);
+    glGenTextures(1, &depth_);
+    MakeTexture(color_, GL_RGBA8, size);
+    MakeTexture(depth_, GL_DEPTH_COMPONENT24, size);
+    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw EngineError("the split pass's picture cannot be drawn into");
+}
+
+void SplitPass::Run() {
+    bool current = context_->MakeCurrent();
+    {
+        std::lock_guard lock(mutex_);
+        ready_ = current;
+        opened_ = true;
+    }
+    changed_.notify_all();
+    if (!current) return;
+    glGenVertexArrays(1, &vertexArray_);
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return started_ || quit_; });
+        if (quit_) break;
+        started_ = false;
+        IVec2 size = size_;
+        GLsync fence = fence_;
+        std::function<void()> draw = draw_;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            Fit(size);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            glViewport(0, 0, size.x, size.y);
+            glBindVertexArray(vertexArray_);
+            glDepthMask(GL_TRUE);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(0, 0, 0, 0);
+            glClearDepthf(1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            // What the window's context drew before the fence (e.g. the shadow map) is read here.
+            if (fence) glClientWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
+            draw();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // The window's context reads the picture as soon as this says finished.
+        glFinish();
+        lock.lock();
+        failure_ = failure;
+        finished_ = true;
+        lock.unlock();
+        changed_.notify_all();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteTextures(1, &color_);
+    glDeleteTextures(1, &depth_);
+    context_->Release();
+}
+
+}  // namespace engine::render
