@@ -252,6 +252,7 @@ void BM_FullCemeteryDraw(benchmark::State& state) {
     state.counters["middle"] = stats.middleItems;
     state.counters["calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
+    state.counters["shadow_triangles"] = stats.shadowTriangles;
     state.counters["characters"] = Characters(game.Game().GetWorld());
     state.counters["peak_MB"] = PeakMemoryKilobytes() / 1024;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -376,6 +378,9 @@ struct Renderer::Impl {
     bool splitTried = false;
     MeshPrograms splitPrograms;
     RenderStats splitStats;
+    /// Share of the opaque figures drawn by the split pass, the rest after the window's own items: set
+    /// from frame to frame so that neither thread waits long for the other.
+    float splitShare = 1.0f;
     SpriteRenderer sprites;
     ShadowMap shadowMap;
     std::unique_ptr<RenderTarget> scaledView;
@@ -440,8 +445,7 @@ struct Renderer::Impl {
                         const FrameSetup& setup, RenderStats& stats);
     /// Draws `items` for the shadow pass with `positionsProgram`, or shaded and lit when it is null.
     void DrawSkinned(Drawing& drawing, const ShaderProgram* positionsProgram,
-                     const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
-                     RenderStats& stats);
+                     std::span<const SkinnedDrawItem* const> items, size_t firstInstance, RenderStats& stats);
     void SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality);
     /// The point lights whose reach meets `bounds`, as bits over `lights`.
     LampMask LampsReaching(const Bounds& bounds) const;
@@ -458,11 +462,18 @@ struct Renderer::Impl {
     /// Whether the window's view splits its opaque drawing (see SplitPass), opening the pass the
     /// first time it is asked.
     bool Splits(Window& window);
-    /// The opaque items, but for the figures when `figures` is false.
+    /// The opaque items but for the first `splitFigures` figures, which the split pass draws.
     void OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                    RenderStats& stats, bool figures);
-    /// On the split pass's thread: the opaque figures.
-    void SplitFigures(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
+                    RenderStats& stats, size_t splitFigures);
+    /// On the split pass's thread: the first `count` opaque figures.
+    void SplitFigures(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                      size_t count);
+    size_t SplitFigureCount() const {
+        return static_cast<size_t>(std::lround(splitShare * static_cast<float>(skinnedOpaque.size())));
+    }
+    /// Moves a little of the figures' drawing towards the thread that waited less, given how long the
+    /// window's thread waited for the split pass.
+    void BalanceSplit(std::chrono::steady_clock::duration waited);
     /// Lays the split pass's picture into the bound framebuffer by depth.
     void MergeSplit();
     void SkyPass(const Frame& frame, const FrameSetup& setup);
@@ -549,6 +560,12 @@ struct FlushEvery {
         since = 0;
     }
 };
+
+/// A shadow is too soft to show a figure's small parts and bevels.
+const Mesh& ShadowMesh(const SkinnedDrawItem& item) {
+    if (item.shadowMesh) return *item.shadowMesh;
+    return item.coarseMesh ? *item.coarseMesh : *item.mesh;
+}
 
 void BindShadowMap(const ShadowMap& map) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -718,16 +735,19 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
         // The figures take the shadow map as it stands now.
         GLsync shadowsDrawn = setup.shadows ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
         glFlush();
-        split->Start(size, shadowsDrawn, [&] { impl_->SplitFigures(frame, setup, quality_); });
+        size_t figures = impl_->SplitFigureCount();
+        split->Start(size, shadowsDrawn, [&] { impl_->SplitFigures(frame, setup, quality_, figures); });
         SplitPass::Waiter waiter(*split);
-        impl_->OpaquePass(frame, setup, quality_, stats_, false);
+        impl_->OpaquePass(frame, setup, quality_, stats_, figures);
+        auto waitFrom = std::chrono::steady_clock::now();
         waiter.Finish();
+        impl_->BalanceSplit(std::chrono::steady_clock::now() - waitFrom);
         if (shadowsDrawn) glDeleteSync(shadowsDrawn);
         stats_.drawCalls += impl_->splitStats.drawCalls;
         stats_.triangles += impl_->splitStats.triangles;
         impl_->MergeSplit();
     } else {
-        impl_->OpaquePass(frame, setup, quality_, stats_, true);
+        impl_->OpaquePass(frame, setup, quality_, stats_, 0);
     }
     if (background == Background::Sky) impl_->SkyPass(frame, setup);
     impl_->BlendedPass(frame, setup, quality_, stats_);
@@ -953,7 +973,7 @@ const ShaderProgram& Renderer::Impl::UseLamps(Drawing& drawing, LampMask mask, b
 }
 
 void Renderer::Impl::DrawSkinned(Drawing& drawing, const ShaderProgram* positionsProgram,
-                                 const std::vector<const SkinnedDrawItem*>& items, size_t firstInstance,
+                                 std::span<const SkinnedDrawItem* const> items, size_t firstInstance,
                                  RenderStats& stats) {
     if (items.empty()) return;
     FlushEvery flush{flushTriangles};
@@ -965,8 +985,7 @@ void Renderer::Impl::DrawSkinned(Drawing& drawing, const ShaderProgram* position
             positionsOnly ? *positionsProgram : UseLamps(drawing, LampsReaching(item.worldBounds), true);
         auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
         glUniform4fv(drawn.Uniform("uBones"), rows, &item.boneRows[0].x);
-        // A shadow is too soft to show a figure's small parts and bevels: it is cast by the coarse mesh.
-        const Mesh& mesh = positionsOnly && item.coarseMesh ? *item.coarseMesh : *item.mesh;
+        const Mesh& mesh = positionsOnly ? ShadowMesh(item) : *item.mesh;
         if (positionsOnly) {
             mesh.BindPositions();
         } else if (drawing.sharedBuffersOnly) {
@@ -1054,6 +1073,7 @@ void Renderer::Impl::ShadowPass(const FrameSetup& setup, RenderStats& stats) {
         DrawSkinned(windowDrawing, &skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
     }
     stats.drawCalls += shadowStats.drawCalls;
+    stats.shadowTriangles = shadowStats.triangles;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }
@@ -1114,12 +1134,12 @@ void Renderer::Impl::SetLamps(const ShaderProgram& program, LampMask mask, int s
 }
 
 void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                                RenderStats& stats, bool figures) {
+                                RenderStats& stats, size_t splitFigures) {
     windowDrawing = Drawing{&frame, &setup, &quality, &meshPrograms};
     if (setup.shadows) BindShadowMap(shadowMap);
     DrawGroups(opaqueGroups, false, stats);
-    if (figures)
-        DrawSkinned(windowDrawing, nullptr, skinnedOpaque, skinnedFirst + skinnedCasters.size(), stats);
+    DrawSkinned(windowDrawing, nullptr, std::span(skinnedOpaque).subspan(splitFigures),
+                skinnedFirst + skinnedCasters.size() + splitFigures, stats);
 }
 
 bool Renderer::Impl::Splits(Window& window) {
@@ -1130,13 +1150,21 @@ bool Renderer::Impl::Splits(Window& window) {
     return split != nullptr;
 }
 
-void Renderer::Impl::SplitFigures(const Frame& frame, const FrameSetup& setup,
-                                  const QualitySettings& quality) {
+void Renderer::Impl::SplitFigures(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                                  size_t count) {
     splitStats = {};
     Drawing figures{&frame, &setup, &quality, &splitPrograms, true};
     SetMeshState();
     if (setup.shadows) BindShadowMap(shadowMap);
-    DrawSkinned(figures, nullptr, skinnedOpaque, skinnedFirst + skinnedCasters.size(), splitStats);
+    DrawSkinned(figures, nullptr, std::span(skinnedOpaque).first(count), skinnedFirst + skinnedCasters.size(),
+                splitStats);
+}
+
+void Renderer::Impl::BalanceSplit(std::chrono::steady_clock::duration waited) {
+    // The split pass also waits for its pixels to be written: a short wait is a balanced frame.
+    constexpr auto kBalanced = std::chrono::microseconds(500);
+    constexpr float kStep = 0.02f;
+    splitShare = std::clamp(splitShare + (waited > kBalanced ? -kStep : kStep), 0.2f, 1.0f);
 }
 
 void Renderer::Impl::MergeSplit() {

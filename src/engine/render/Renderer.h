@@ -49,7 +49,9 @@ struct RenderStats {
     /// 1 when the statics were drawn into the cached shadow layer this frame, else 0.
     int staticShadowsDrawn = 0;
     int drawCalls = 0;
+    /// Drawn in view, and into the shadow map.
     int triangles = 0;
+    int shadowTriangles = 0;
     int particles = 0;
 };
 

@@ -21,6 +21,8 @@ struct SkinnedDrawItem {
     const Mesh* coarseMesh = nullptr;
     /// Drawn instead of `mesh` where the figure is of middling size on screen; nullptr for none.
     const Mesh* middleMesh = nullptr;
+    /// Casts the figure's shadow; nullptr for the coarse mesh, or `mesh` when there is none.
+    const Mesh* shadowMesh = nullptr;
     /// Per bone, the three rows of the affine matrix from the mesh's bind space to the world.
     std::span<const Vec4> boneRows;
     Bounds worldBounds;

@@ -84,6 +84,7 @@ void SkinnedMeshRenderer::GatherSkinned(std::vector<SkinnedDrawItem>& out) {
     item.mesh = &model->GetMesh();
     item.coarseMesh = &model->GetCoarseMesh();
     item.middleMesh = &model->GetMiddleMesh();
+    item.shadowMesh = &model->GetShadowMesh();
     item.boneRows = rows_;
     item.worldBounds = bounds_;
     ApplyTo(item);

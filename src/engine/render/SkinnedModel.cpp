@@ -33,8 +33,10 @@ namespace {
 constexpr float kSmallestFarShape = 0.03f;
 /// Metres: shapes smaller than this in every direction are made plainer in the middle figure.
 constexpr float kSmallMiddleShape = 0.12f;
+/// Metres: shapes smaller than this in every direction cast no shadow a soft shadow map could show.
+constexpr float kSmallestShadowShape = 0.08f;
 
-enum class Detail { Full, Middle, Coarse };
+enum class Detail { Full, Middle, Coarse, Shadow };
 
 /// The mesh seen in a mirror across x = 0, its vertices moved to the opposite side's bones.
 MeshData Mirrored(MeshData mesh, const std::vector<int>& oppositeBone) {
@@ -75,6 +77,7 @@ void SkinnedModel::OnLoaded() {
             std::optional<ShapeDesc> shape = full;
             if (detail == Detail::Coarse) shape = CoarseShape(full, kSmallestFarShape);
             if (detail == Detail::Middle) shape = MiddleShape(full, kSmallMiddleShape);
+            if (detail == Detail::Shadow) shape = CoarseShape(full, kSmallestShadowShape);
             if (!shape) continue;
             try {
                 if (shape->mirror.x >= 0.5f && OppositeBone(shape->bone) != shape->bone) {
@@ -98,24 +101,36 @@ void SkinnedModel::OnLoaded() {
     data_ = build(Detail::Full);
     middleData_ = build(Detail::Middle);
     coarseData_ = build(Detail::Coarse);
+    shadowData_ = build(Detail::Shadow);
 
     boneBounds_.assign(boneNames_.size(), Bounds{});
     for (size_t i = 0; i < data_.positions.size(); ++i) boneBounds_[data_.bones[i]].Add(data_.positions[i]);
 }
 
+namespace {
+
+/// `detail` uploaded into `mesh` the first time; the whole figure when the detail left nothing.
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const MeshData& whole) {
+    if (!mesh) mesh = std::make_unique<Mesh>(detail.indices.empty() ? whole : detail);
+    return *mesh;
+}
+
+}  // namespace
+
 const Mesh& SkinnedModel::GetMesh() const {
-    if (!mesh_) mesh_ = std::make_unique<Mesh>(data_);
-    return *mesh_;
+    return UploadOnce(mesh_, data_, data_);
 }
 
 const Mesh& SkinnedModel::GetCoarseMesh() const {
-    if (!coarseMesh_) coarseMesh_ = std::make_unique<Mesh>(coarseData_.indices.empty() ? data_ : coarseData_);
-    return *coarseMesh_;
+    return UploadOnce(coarseMesh_, coarseData_, data_);
 }
 
 const Mesh& SkinnedModel::GetMiddleMesh() const {
-    if (!middleMesh_) middleMesh_ = std::make_unique<Mesh>(middleData_.indices.empty() ? data_ : middleData_);
-    return *middleMesh_;
+    return UploadOnce(middleMesh_, middleData_, data_);
+}
+
+const Mesh& SkinnedModel::GetShadowMesh() const {
+    return UploadOnce(shadowMesh_, shadowData_, data_);
 }
 
 }  // namespace engine::render

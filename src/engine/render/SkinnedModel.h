@@ -36,6 +36,9 @@ public:
     /// The figure with its small parts made plainer, for a middle distance (see MiddleShape); uploaded
     /// on first use.
     const Mesh& GetMiddleMesh() const;
+    /// The figure as its shadow shows it, without its small parts (see CoarseShape): uploaded on first
+    /// use.
+    const Mesh& GetShadowMesh() const;
     /// Bone names in the order of the vertices' bone indices.
     const std::vector<std::string>& BoneNames() const { return boneNames_; }
     /// Per bone, from the model's space to the bone's rest frame.
@@ -47,12 +50,14 @@ private:
     MeshData data_;
     MeshData coarseData_;
     MeshData middleData_;
+    MeshData shadowData_;
     std::vector<std::string> boneNames_;
     std::vector<Mat4> inverseBind_;
     std::vector<Bounds> boneBounds_;
     mutable std::unique_ptr<Mesh> mesh_;
     mutable std::unique_ptr<Mesh> coarseMesh_;
     mutable std::unique_ptr<Mesh> middleMesh_;
+    mutable std::unique_ptr<Mesh> shadowMesh_;
 };
 
 /// "Left" and "Right" swapped in a bone name; the name itself when it has neither.
