@@ -126,6 +126,14 @@ void PointAttributes() {
                           offset(offsetof(GpuVertex, emission)));
 }
 
+void PointPositionAttributes() {
+    glEnableVertexAttribArray(attribute::kPosition);
+    glVertexAttribPointer(attribute::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(GpuCorner), nullptr);
+    glEnableVertexAttribArray(attribute::kBone);
+    glVertexAttribIPointer(attribute::kBone, 1, GL_UNSIGNED_BYTE, sizeof(GpuCorner),
+                           reinterpret_cast<const void*>(offsetof(GpuCorner, bone)));
+}
+
 }  // namespace
 
 Mesh::Mesh(const MeshData& data)
@@ -141,11 +149,7 @@ Mesh::Mesh(const MeshData& data)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Get());
     glBindVertexArray(positionArray_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, positions_.Get());
-    glEnableVertexAttribArray(attribute::kPosition);
-    glVertexAttribPointer(attribute::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(GpuCorner), nullptr);
-    glEnableVertexAttribArray(attribute::kBone);
-    glVertexAttribIPointer(attribute::kBone, 1, GL_UNSIGNED_BYTE, sizeof(GpuCorner),
-                           reinterpret_cast<const void*>(offsetof(GpuCorner, bone)));
+    PointPositionAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, positionIndices_.Get());
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -156,6 +160,12 @@ void Mesh::AttachBuffers() const {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.Get());
     PointAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Get());
+}
+
+void Mesh::AttachPositionBuffers() const {
+    glBindBuffer(GL_ARRAY_BUFFER, positions_.Get());
+    PointPositionAttributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, positionIndices_.Get());
 }
 
 void Mesh::Update(const MeshData& data) {

@@ -45,6 +45,8 @@ public:
     /// drawing: a few times fewer vertices to transform than the flat-shaded mesh.
     void BindPositions() const { glBindVertexArray(positionArray_.Get()); }
     GLenum PositionIndexType() const { return positionIndexType_; }
+    /// The positions' copy pointed at by the bound vertex array (see AttachBuffers).
+    void AttachPositionBuffers() const;
 
 private:
     GlVertexArray vertexArray_;

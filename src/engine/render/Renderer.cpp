@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +32,7 @@ constexpr int kMaxPointLights = 8;
 constexpr int kFlushTriangles = 10000;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kMergeDepthUnit = 2;
+constexpr GLint kFigureShadowUnit = 3;
 
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -111,6 +113,7 @@ uniform vec3 uCameraPosition;
 #if SHADOW_TAPS > 0
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
+uniform highp sampler2DShadow uFigureShadowMap;  // the figures' shadows when drawn apart, else uShadowMap
 uniform float uShadowSpread;      // texture units between taps
 uniform vec2 uShadowFade;         // metres: fading starts, shadows end
 #endif
@@ -122,27 +125,30 @@ uniform vec3 uLightColor[POINT_LIGHTS];      // black for an unused slot
 #endif
 out vec4 fragColor;
 
+#if SHADOW_TAPS > 0
+float Lit(highp sampler2DShadow map, vec3 c) {
+    float d = uShadowSpread;
+#if SHADOW_TAPS == 1
+    return texture(map, c);
+#elif SHADOW_TAPS == 4
+    return 0.25 * (texture(map, c + vec3(-d, -d, 0.0) * 0.5) + texture(map, c + vec3(d, -d, 0.0) * 0.5) +
+                   texture(map, c + vec3(-d, d, 0.0) * 0.5) + texture(map, c + vec3(d, d, 0.0) * 0.5));
+#else
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) lit += texture(map, c + vec3(float(x), float(y), 0.0) * d * 0.75);
+    }
+    return lit / 9.0;
+#endif
+}
+#endif
+
 float SunVisibility(float distanceToCamera) {
 #if SHADOW_TAPS > 0
     float fade = clamp((distanceToCamera - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
     // Beyond the shadows' reach the map is not read at all.
     if (fade >= 1.0) return 1.0;
-    vec3 c = vShadow;
-    float d = uShadowSpread;
-#if SHADOW_TAPS == 1
-    float lit = texture(uShadowMap, c);
-#elif SHADOW_TAPS == 4
-    float lit = 0.25 * (texture(uShadowMap, c + vec3(-d, -d, 0.0) * 0.5) +
-                        texture(uShadowMap, c + vec3(d, -d, 0.0) * 0.5) +
-                        texture(uShadowMap, c + vec3(-d, d, 0.0) * 0.5) +
-                        texture(uShadowMap, c + vec3(d, d, 0.0) * 0.5));
-#else
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, c + vec3(float(x), float(y), 0.0) * d * 0.75);
-    }
-    lit /= 9.0;
-#endif
+    float lit = min(Lit(uShadowMap, vShadow), Lit(uFigureShadowMap, vShadow));
     return mix(lit, 1.0, fade);
 #else
     return 1.0;
@@ -361,6 +367,23 @@ struct FrameSetup {
     StaticShadows staticShadows = StaticShadows::InFrame;
 };
 
+/// A share of some work that the split pass takes, the window's thread doing the rest: moved a little
+/// from frame to frame towards the thread that waited less for the other.
+struct SplitShare {
+    float share = 1.0f;
+
+    size_t Of(size_t count) const {
+        return static_cast<size_t>(std::lround(share * static_cast<float>(count)));
+    }
+    /// Given how long the window's thread waited for the split pass's part.
+    void Balance(std::chrono::steady_clock::duration waited) {
+        // The wait includes the split pass's pixels being written: a short one is a balanced frame.
+        constexpr auto kBalanced = std::chrono::microseconds(500);
+        constexpr float kStep = 0.02f;
+        share = std::clamp(share + (waited > kBalanced ? -kStep : kStep), 0.0f, 1.0f);
+    }
+};
+
 }  // namespace
 
 /// Mesh programs by variant (see Renderer::Impl::MeshProgram), one set a drawing context: a program's
@@ -377,10 +400,11 @@ struct Renderer::Impl {
     std::unique_ptr<SplitPass> split;
     bool splitTried = false;
     MeshPrograms splitPrograms;
+    std::unique_ptr<ShaderProgram> splitShadowProgram;
     RenderStats splitStats;
-    /// Share of the opaque figures drawn by the split pass, the rest after the window's own items: set
-    /// from frame to frame so that neither thread waits long for the other.
-    float splitShare = 1.0f;
+    /// The figures drawn by the split pass, the rest after the window's own items, and the figures'
+    /// shadows it casts, the rest cast into the shadow map by the window's thread.
+    SplitShare figureShare, casterShare;
     SpriteRenderer sprites;
     ShadowMap shadowMap;
     std::unique_ptr<RenderTarget> scaledView;
@@ -453,7 +477,8 @@ struct Renderer::Impl {
     /// being drawn (see Drawing); an item no lamp reaches pays for none.
     const ShaderProgram& UseLamps(Drawing& drawing, LampMask mask, bool skinnedMesh);
     void Upload();
-    void ShadowPass(const FrameSetup& setup, RenderStats& stats);
+    /// But for the first `splitCasters` figures, whose shadows the split pass draws.
+    void ShadowPass(const FrameSetup& setup, RenderStats& stats, size_t splitCasters);
     /// The point lights of the frame: lit, reaching into view, the nearest `maxPointLights`.
     void ChooseLights(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
     void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup);
@@ -462,18 +487,16 @@ struct Renderer::Impl {
     /// Whether the window's view splits its opaque drawing (see SplitPass), opening the pass the
     /// first time it is asked.
     bool Splits(Window& window);
-    /// The opaque items but for the first `splitFigures` figures, which the split pass draws.
+    /// The opaque items but for the first `splitFigures` figures, which the split pass draws;
+    /// `figuresApart`: the figures' shadows are in the shadow map's figure layer.
     void OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                    RenderStats& stats, size_t splitFigures);
-    /// On the split pass's thread: the first `count` opaque figures.
-    void SplitFigures(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                      size_t count);
-    size_t SplitFigureCount() const {
-        return static_cast<size_t>(std::lround(splitShare * static_cast<float>(skinnedOpaque.size())));
-    }
-    /// Moves a little of the figures' drawing towards the thread that waited less, given how long the
-    /// window's thread waited for the split pass.
-    void BalanceSplit(std::chrono::steady_clock::duration waited);
+                    RenderStats& stats, size_t splitFigures, bool figuresApart);
+    /// On the split pass's thread: the figures' shadows into the shadow map's figure layer, then, once
+    /// the window's thread has drawn the rest of the map, the first `count` opaque figures.
+    void SplitDraw(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality, size_t count,
+                   size_t splitCasters);
+    /// The first `count` figures' shadows.
+    void SplitFigureShadows(size_t count);
     /// Lays the split pass's picture into the bound framebuffer by depth.
     void MergeSplit();
     void SkyPass(const Frame& frame, const FrameSetup& setup);
@@ -567,9 +590,17 @@ const Mesh& ShadowMesh(const SkinnedDrawItem& item) {
     return item.coarseMesh ? *item.coarseMesh : *item.mesh;
 }
 
-void BindShadowMap(const ShadowMap& map) {
+/// Waits until what was submitted before `fence` (made by either context) is drawn; nothing for null.
+void WaitFor(GLsync fence) {
+    if (fence) glClientWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
+}
+
+/// `figuresApart`: the figures' shadows are in the map's figure layer, not in the map itself.
+void BindShadowMap(const ShadowMap& map, bool figuresApart) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map.DepthTexture());
+    glActiveTexture(GL_TEXTURE0 + kFigureShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, figuresApart ? map.FigureTexture() : map.DepthTexture());
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -722,32 +753,45 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     impl_->Upload();
     SetMeshState();
     impl_->windowDrawing = Impl::Drawing{&frame, &setup, &quality_, &impl_->meshPrograms};
-    if (setup.shadows) impl_->ShadowPass(setup, stats_);
+    SplitPass* split =
+        holdShadows && !impl_->skinnedOpaque.empty() && impl_->Splits(window_) ? impl_->split.get() : nullptr;
+    // The split pass draws the first figures, and their shadows into the shadow map's figure layer.
+    std::optional<SplitPass::Waiter> waiter;
+    size_t figures = 0, casters = 0;
+    if (split) {
+        figures = impl_->figureShare.Of(impl_->skinnedOpaque.size());
+        casters = setup.shadows ? impl_->casterShare.Of(impl_->skinnedCasters.size()) : 0;
+        split->Start(size, [&] { impl_->SplitDraw(frame, setup, quality_, figures, casters); });
+        waiter.emplace(*split);
+    }
+    GLsync shadowsDrawn = nullptr;
+    if (setup.shadows) {
+        impl_->ShadowPass(setup, stats_, casters);
+        if (split) {
+            shadowsDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+            split->HandToPass(shadowsDrawn);
+            auto waitFrom = std::chrono::steady_clock::now();
+            WaitFor(split->TakeFromPass());
+            impl_->casterShare.Balance(std::chrono::steady_clock::now() - waitFrom);
+        }
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1.0f);
     glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
-    SplitPass* split =
-        holdShadows && !impl_->skinnedOpaque.empty() && impl_->Splits(window_) ? impl_->split.get() : nullptr;
+    impl_->OpaquePass(frame, setup, quality_, stats_, figures, split != nullptr);
     if (split) {
-        // The figures take the shadow map as it stands now.
-        GLsync shadowsDrawn = setup.shadows ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
-        glFlush();
-        size_t figures = impl_->SplitFigureCount();
-        split->Start(size, shadowsDrawn, [&] { impl_->SplitFigures(frame, setup, quality_, figures); });
-        SplitPass::Waiter waiter(*split);
-        impl_->OpaquePass(frame, setup, quality_, stats_, figures);
         auto waitFrom = std::chrono::steady_clock::now();
-        waiter.Finish();
-        impl_->BalanceSplit(std::chrono::steady_clock::now() - waitFrom);
+        waiter->Finish();
+        impl_->figureShare.Balance(std::chrono::steady_clock::now() - waitFrom);
         if (shadowsDrawn) glDeleteSync(shadowsDrawn);
         stats_.drawCalls += impl_->splitStats.drawCalls;
         stats_.triangles += impl_->splitStats.triangles;
+        stats_.shadowTriangles += impl_->splitStats.shadowTriangles;
         impl_->MergeSplit();
-    } else {
-        impl_->OpaquePass(frame, setup, quality_, stats_, 0);
     }
     if (background == Background::Sky) impl_->SkyPass(frame, setup);
     impl_->BlendedPass(frame, setup, quality_, stats_);
@@ -986,7 +1030,9 @@ void Renderer::Impl::DrawSkinned(Drawing& drawing, const ShaderProgram* position
         auto rows = static_cast<GLsizei>(std::min<size_t>(item.boneRows.size(), kMaxSkinBones * 3));
         glUniform4fv(drawn.Uniform("uBones"), rows, &item.boneRows[0].x);
         const Mesh& mesh = positionsOnly ? ShadowMesh(item) : *item.mesh;
-        if (positionsOnly) {
+        if (positionsOnly && drawing.sharedBuffersOnly) {
+            mesh.AttachPositionBuffers();
+        } else if (positionsOnly) {
             mesh.BindPositions();
         } else if (drawing.sharedBuffersOnly) {
             mesh.AttachBuffers();
@@ -1047,7 +1093,7 @@ void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positions
     glFrontFace(GL_CW);
 }
 
-void Renderer::Impl::ShadowPass(const FrameSetup& setup, RenderStats& stats) {
+void Renderer::Impl::ShadowPass(const FrameSetup& setup, RenderStats& stats, size_t splitCasters) {
     shadowProgram.Use();
     shadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
     // Only the faces turned away from the sun cast: lit faces then never shade themselves (no acne),
@@ -1060,17 +1106,18 @@ void Renderer::Impl::ShadowPass(const FrameSetup& setup, RenderStats& stats) {
         shadowMap.BeginStaticPass();
         DrawGroups(staticCasterGroups, true, shadowStats);
     }
-    bool moving = !casterGroups.empty() || !skinnedCasters.empty();
+    std::span<const SkinnedDrawItem* const> figures = std::span(skinnedCasters).subspan(splitCasters);
+    bool moving = !casterGroups.empty() || !figures.empty();
     if (setup.staticShadows != StaticShadows::InFrame && !moving) {
         shadowMap.UseStaticLayer();
     } else {
         shadowMap.BeginPass(setup.staticShadows != StaticShadows::InFrame);
     }
     DrawGroups(casterGroups, true, shadowStats);
-    if (!skinnedCasters.empty()) {
+    if (!figures.empty()) {
         skinnedShadowProgram.Use();
         skinnedShadowProgram.Set("uLightViewProjection", shadowMap.LightViewProjection());
-        DrawSkinned(windowDrawing, &skinnedShadowProgram, skinnedCasters, skinnedFirst, shadowStats);
+        DrawSkinned(windowDrawing, &skinnedShadowProgram, figures, skinnedFirst + splitCasters, shadowStats);
     }
     stats.drawCalls += shadowStats.drawCalls;
     stats.shadowTriangles = shadowStats.triangles;
@@ -1134,9 +1181,9 @@ void Renderer::Impl::SetLamps(const ShaderProgram& program, LampMask mask, int s
 }
 
 void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                                RenderStats& stats, size_t splitFigures) {
+                                RenderStats& stats, size_t splitFigures, bool figuresApart) {
     windowDrawing = Drawing{&frame, &setup, &quality, &meshPrograms};
-    if (setup.shadows) BindShadowMap(shadowMap);
+    if (setup.shadows) BindShadowMap(shadowMap, figuresApart);
     DrawGroups(opaqueGroups, false, stats);
     DrawSkinned(windowDrawing, nullptr, std::span(skinnedOpaque).subspan(splitFigures),
                 skinnedFirst + skinnedCasters.size() + splitFigures, stats);
@@ -1150,21 +1197,46 @@ bool Renderer::Impl::Splits(Window& window) {
     return split != nullptr;
 }
 
-void Renderer::Impl::SplitFigures(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                                  size_t count) {
+void Renderer::Impl::SplitDraw(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
+                               size_t count, size_t splitCasters) {
     splitStats = {};
-    Drawing figures{&frame, &setup, &quality, &splitPrograms, true};
     SetMeshState();
-    if (setup.shadows) BindShadowMap(shadowMap);
+    if (setup.shadows) {
+        SplitFigureShadows(splitCasters);
+        split->HandToWindow(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
+        split->BindPicture();
+        WaitFor(split->TakeFromWindow());
+        BindShadowMap(shadowMap, true);
+    }
+    Drawing figures{&frame, &setup, &quality, &splitPrograms, true};
     DrawSkinned(figures, nullptr, std::span(skinnedOpaque).first(count), skinnedFirst + skinnedCasters.size(),
                 splitStats);
 }
 
-void Renderer::Impl::BalanceSplit(std::chrono::steady_clock::duration waited) {
-    // The split pass also waits for its pixels to be written: a short wait is a balanced frame.
-    constexpr auto kBalanced = std::chrono::microseconds(500);
-    constexpr float kStep = 0.02f;
-    splitShare = std::clamp(splitShare + (waited > kBalanced ? -kStep : kStep), 0.2f, 1.0f);
+void Renderer::Impl::SplitFigureShadows(size_t count) {
+    glBindFramebuffer(GL_FRAMEBUFFER, split->DepthTarget(shadowMap.FigureTexture()));
+    glViewport(0, 0, shadowMap.Size(), shadowMap.Size());
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (count == 0) return;
+    if (!splitShadowProgram) {
+        splitShadowProgram = std::make_unique<ShaderProgram>("skinned shadow", kShadowVertex, kShadowFragment,
+                                                             SkinnedDefines());
+    }
+    splitShadowProgram->Use();
+    splitShadowProgram->Set("uLightViewProjection", shadowMap.LightViewProjection());
+    // As in ShadowPass.
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    RenderStats shadowStats;
+    Drawing positions{nullptr, nullptr, nullptr, &splitPrograms, true};
+    DrawSkinned(positions, splitShadowProgram.get(), std::span(skinnedCasters).first(count), skinnedFirst,
+                shadowStats);
+    splitStats.drawCalls += shadowStats.drawCalls;
+    splitStats.shadowTriangles = shadowStats.triangles;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
 }
 
 void Renderer::Impl::MergeSplit() {
@@ -1185,6 +1257,7 @@ void Renderer::Impl::MergeSplit() {
 
 void Renderer::Impl::SetShadowUniforms(const ShaderProgram& program, const QualitySettings& quality) {
     program.Set("uShadowMap", kShadowUnit);
+    program.Set("uFigureShadowMap", kFigureShadowUnit);
     program.Set("uShadowMatrix", shadowMap.TextureMatrix());
     program.Set("uShadowNormalOffset", shadowMap.TexelWorldSize() * 1.0f);
     program.Set("uShadowSpread", 1.5f / static_cast<float>(shadowMap.Size()));

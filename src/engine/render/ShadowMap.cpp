@@ -67,6 +67,7 @@ void ShadowMap::Resize(int size) {
     size_ = size;
     MakeLayer(frameLayer_);
     MakeLayer(staticLayer_);
+    MakeLayer(figureLayer_);
     current_ = &frameLayer_;
     holding_ = false;
 }

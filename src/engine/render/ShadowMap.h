@@ -54,6 +54,9 @@ public:
     void UseStaticLayer() { current_ = &staticLayer_; }
     /// The map to sample this frame.
     GLuint DepthTexture() const { return current_->depth.Get(); }
+    /// A map of the same placement for the figures' shadows alone, drawn by another context while this
+    /// one draws the rest (see SplitPass); sampled beside DepthTexture.
+    GLuint FigureTexture() const { return figureLayer_.depth.Get(); }
 
 private:
     struct Layer {
@@ -75,6 +78,7 @@ private:
     int size_ = 0;
     Layer frameLayer_;
     Layer staticLayer_;
+    Layer figureLayer_;
     const Layer* current_ = &frameLayer_;
     Placement heldPlacement_;
     bool holding_ = false;

@@ -45,16 +45,52 @@ SplitPass::~SplitPass() {
     thread_.join();
 }
 
-void SplitPass::Start(IVec2 size, GLsync ready, std::function<void()> draw) {
+void SplitPass::Start(IVec2 size, std::function<void()> draw) {
     {
         std::lock_guard lock(mutex_);
         size_ = glm::max(size, IVec2{1, 1});
-        fence_ = ready;
         draw_ = std::move(draw);
+        toPass_ = {};
+        toWindow_ = {};
         started_ = true;
         finished_ = false;
     }
     changed_.notify_all();
+}
+
+void SplitPass::Handoff::Hand(std::mutex& mutex, std::condition_variable& changed, GLsync given) {
+    {
+        std::lock_guard lock(mutex);
+        if (handed || closed) return;
+        fence = given;
+        handed = true;
+    }
+    changed.notify_all();
+}
+
+GLsync SplitPass::Handoff::Take(std::mutex& mutex, std::condition_variable& changed) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return handed || closed; });
+    return handed ? fence : nullptr;
+}
+
+void SplitPass::BindPicture() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, pictureSize_.x, pictureSize_.y);
+}
+
+GLuint SplitPass::DepthTarget(GLuint texture) {
+    if (depthTarget_ && depthTargetTexture_ == texture) return depthTarget_;
+    if (!depthTarget_) glGenFramebuffers(1, &depthTarget_);
+    depthTargetTexture_ = texture;
+    glBindFramebuffer(GL_FRAMEBUFFER, depthTarget_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw EngineError("the split pass cannot draw into a shared depth map");
+    return depthTarget_;
 }
 
 void SplitPass::Wait() {
@@ -102,22 +138,18 @@ void SplitPass::Run() {
         if (quit_) break;
         started_ = false;
         IVec2 size = size_;
-        GLsync fence = fence_;
         std::function<void()> draw = draw_;
         lock.unlock();
         std::exception_ptr failure;
         try {
             Fit(size);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-            glViewport(0, 0, size.x, size.y);
+            BindPicture();
             glBindVertexArray(vertexArray_);
             glDepthMask(GL_TRUE);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(0, 0, 0, 0);
             glClearDepthf(1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            // What the window's context drew before the fence (e.g. the shadow map) is read here.
-            if (fence) glClientWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
             draw();
         } catch (...) {
             failure = std::current_exception();
@@ -127,11 +159,13 @@ void SplitPass::Run() {
         lock.lock();
         failure_ = failure;
         finished_ = true;
+        toWindow_.closed = true;
         lock.unlock();
         changed_.notify_all();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteFramebuffers(1, &depthTarget_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteTextures(1, &color_);
     glDeleteTextures(1, &depth_);

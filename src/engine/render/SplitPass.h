@@ -29,9 +29,8 @@ public:
     SplitPass& operator=(const SplitPass&) = delete;
 
     /// Starts `draw` on the pass's thread, its context current, its picture `size` big, bound, cleared
-    /// to depth 1 and alpha 0, and a vertex array of its own bound. The thread first waits for `ready`
-    /// (a fence of the window's context, e.g. after the shadow map; 0 for none).
-    void Start(IVec2 size, GLsync ready, std::function<void()> draw);
+    /// to depth 1 and alpha 0, and a vertex array of its own bound.
+    void Start(IVec2 size, std::function<void()> draw);
     /// Waits until the drawing started is done, every pixel of it written. Throws what `draw` threw.
     void Finish();
 
@@ -41,7 +40,9 @@ public:
     public:
         explicit Waiter(SplitPass& pass) : pass_(&pass) {}
         ~Waiter() {
-            if (pass_) pass_->Wait();
+            if (!pass_) return;
+            pass_->toPass_.Hand(pass_->mutex_, pass_->changed_, nullptr);
+            pass_->Wait();
         }
         Waiter(const Waiter&) = delete;
         Waiter& operator=(const Waiter&) = delete;
@@ -51,11 +52,32 @@ public:
         SplitPass* pass_;
     };
 
+    /// A fence handed from one thread to the other during a drawing (e.g. "the shadow map is drawn"):
+    /// Take waits until it is handed, and gives null when the other side ended without handing it.
+    void HandToPass(GLsync fence) { toPass_.Hand(mutex_, changed_, fence); }
+    void HandToWindow(GLsync fence) { toWindow_.Hand(mutex_, changed_, fence); }
+    GLsync TakeFromWindow() { return toPass_.Take(mutex_, changed_); }
+    GLsync TakeFromPass() { return toWindow_.Take(mutex_, changed_); }
+
+    /// On the pass's thread: binds its picture again, with its viewport.
+    void BindPicture() const;
+    /// On the pass's thread: a framebuffer of its context drawing depth into `texture` (a shared one).
+    GLuint DepthTarget(GLuint texture);
+
     /// The picture of the last drawing, for the window's context to read after Finish.
     GLuint ColorTexture() const { return color_; }
     GLuint DepthTexture() const { return depth_; }
 
 private:
+    struct Handoff {
+        GLsync fence = nullptr;
+        bool handed = false;
+        /// The other side will hand nothing more this drawing.
+        bool closed = false;
+        void Hand(std::mutex& mutex, std::condition_variable& changed, GLsync given);
+        GLsync Take(std::mutex& mutex, std::condition_variable& changed);
+    };
+
     explicit SplitPass(std::unique_ptr<SharedContext> context);
     void Run();
     void Wait();
@@ -72,11 +94,12 @@ private:
     bool ready_ = false;
     bool opened_ = false;
     IVec2 size_{0, 0};
-    GLsync fence_ = nullptr;
     std::function<void()> draw_;
+    Handoff toPass_, toWindow_;
     std::exception_ptr failure_;
     // Made and deleted on the pass's thread, in its context.
     GLuint framebuffer_ = 0, vertexArray_ = 0, color_ = 0, depth_ = 0;
+    GLuint depthTarget_ = 0, depthTargetTexture_ = 0;
     IVec2 pictureSize_{0, 0};
     std::thread thread_;
 };

@@ -445,6 +445,36 @@ TEST_F(RenderTest, TheWindowsViewDrawsWhatAnOffscreenPictureOfTheFrameDraws) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(RenderTest, FiguresCastShadowsInTheWindowsView) {
+    // On a software rasteriser the figures' shadows are drawn apart, by the split pass, and read beside
+    // the shadow map: the ground under a figure in the sun must be shaded all the same.
+    std::vector<DrawItem> items{Item(Box({20, 0.2f, 20}, {0.5f, 0.5f, 0.5f, 1}), {0, -0.1f, 0})};
+    items[0].castsShadow = false;
+    ShapeDesc body = Shape(ShapeKind::Box, {1, 1, 1});
+    const Mesh* figureMesh = Model({body});
+    std::vector<Vec4> rows{{1, 0, 0, 0}, {0, 1, 0, 1.5f}, {0, 0, 1, -2}};
+    SkinnedDrawItem figure;
+    figure.mesh = figureMesh;
+    figure.boneRows = rows;
+    figure.worldBounds = Bounds{Vec3{-0.5f, 1, -2.5f}, Vec3{0.5f, 2, -1.5f}};
+    std::vector<SkinnedDrawItem> figures{figure};
+    Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
+    Frame frame = Scene(above, items, {1, -1, 0});
+    frame.skinned = figures;
+    IVec2 size = window_->DrawableSize();
+    Mat4 toClip = above.Projection(static_cast<float>(size.x) / static_cast<float>(size.y)) * above.view;
+    auto brightness = [&](const Image& picture, Vec3 world) {
+        Vec4 clip = toClip * Vec4(world, 1);
+        Vec2 ndc = Vec2(clip) / clip.w;
+        return Brightness(picture.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x)),
+                                     static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size.y))));
+    };
+    for (int i = 0; i < 3; ++i) renderer_->Render(frame);
+    Image view = window_->ReadPixels();
+    // The light travels along +x and down: the shadow falls 1.5 m towards +x of the figure.
+    EXPECT_LT(brightness(view, {1.5f, 0, -2}), brightness(view, {1.5f, 0, 2}) - 60);
+}
+
 TEST_F(RenderTest, CullsItemsOutsideTheView) {
     const Mesh* box = Box({1, 1, 1}, {1, 1, 1, 1});
     std::vector<DrawItem> items{Item(box, {0, 0, 5}), Item(box, {0, 0, -5})};
