@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <sstream>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "pilot/Pilot.h"
@@ -87,6 +89,18 @@ TEST_F(Pilot, RestartKeepsTheDataFolderAndStartsAFreshWorld) {
     p.Restart();
     EXPECT_LT(engine::World::Current().time.time, before);
     EXPECT_EQ(p.Read("Lamp0/Glow:LampLight.range"), nlohmann::ordered_json(5.0));
+}
+
+TEST_F(Pilot, ClosingTheWindowEndsTheGame) {
+    // The renderer may keep a hidden window of its own, so that no last-window quit comes: the close
+    // of the game's own window is heard.
+    pilot::Pilot p(Headless());
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = p.Game().GetWindow().Id();
+    SDL_PushEvent(&close);
+    EXPECT_EQ(p.Game().Run(), 0);
 }
 
 // A wall the navigation mesh was baked without stands across the keeper's path, as a hearse would:
