@@ -772,7 +772,9 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
             glFlush();
             split->HandToPass(shadowsDrawn);
             auto waitFrom = std::chrono::steady_clock::now();
-            WaitFor(split->TakeFromPass());
+            GLsync figureShadowsDrawn = split->TakeFromPass();
+            WaitFor(figureShadowsDrawn);
+            if (figureShadowsDrawn) glDeleteSync(figureShadowsDrawn);
             impl_->casterShare.Balance(std::chrono::steady_clock::now() - waitFrom);
         }
     }
