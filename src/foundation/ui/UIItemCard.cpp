@@ -118,10 +118,11 @@ void UIItemCard::Set(Currency currency) {
         return;
     }
     if (UIRarity* rarity = rarityStar.Get()) rarity->Object().SetActive(false);
+    ShowPicture(nullptr);
     ShowIcon(TRIcon::GetCurrencyIcon(currency), TRIcon::GetCurrencyIconStyle(currency));
-    const std::string text = StringFormatClass::GetCurrencyString(currency);
-    SetLabel(textItemName, text);
-    SetLabel(textItemDesc, text);
+    // The amount is the card's name; a description repeating it under the name says nothing more.
+    SetLabel(textItemName, StringFormatClass::GetCurrencyString(currency));
+    SetLabel(textItemDesc, "");
 }
 
 void UIItemCard::Set(const RewardData& reward) {
