@@ -84,6 +84,30 @@ TEST_F(WidgetsTest, AMoneyCardNamesItsAmountOnceWithItsIconInPlaceOfTheLastItems
     EXPECT_TRUE(card.imgIconItem->Object().ActiveSelf());
 }
 
+TEST_F(WidgetsTest, ASkinCardWritesItsValueAsTheLanguageWritesNumbers) {
+    struct Row {
+        const char* type;
+        const char* skinType;
+        const char* value;
+        const char* shown;
+    };
+    const Row rows[] = {{"ItemData_Skin", "LAHAT_NISAN", "12500", "+12.500"},
+                        {"ItemData_Skin_PallPerson", "PALL_PERSON", "2.1", " 2,1"},
+                        {"ItemData_Skin", "PLAYER_CHARACTER", "1.15", " 115%"}};
+    auto& card = world.CreateObject("Card").AddComponent<UIItemCard>();
+    card.textItemDesc = RefTo(Label("Desc", &card.Object()));
+    for (const Row& row : rows) {
+        const std::string id = std::string("skin_") + row.skinType;
+        const auto& skin =
+            Asset<ItemData>("data/items/" + id, std::string(R"({"type": ")") + row.type +
+                                                    R"(", "itemID": ")" + id + R"(", "skinType": ")" +
+                                                    row.skinType + R"(", "variable1": )" + row.value + "}");
+        card.Set(&skin);
+        EXPECT_NE(card.textItemDesc->Text().find(std::string(row.shown) + "<"), std::string::npos)
+            << row.type << " " << row.value << ": " << card.textItemDesc->Text();
+    }
+}
+
 TEST_F(WidgetsTest, TypingShowsACharacterPerWaitAndANewTextRestartsFromEmpty) {
     constexpr float kStep = 0.125f;
     auto& typing = world.CreateObject("Bubble").AddComponent<TypingEffect>();
