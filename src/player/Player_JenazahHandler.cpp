@@ -8,6 +8,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/core/LocalizedText.h"
 #include "foundation/core/feedback/NotificationManager.h"
 #include "foundation/core/feedback/SfxManager.h"
 #include "foundation/core/player/PlayerInputClass.h"
@@ -26,7 +27,7 @@
 namespace TamrokCode::Player {
 
 namespace {
-constexpr const char* kAlreadyHolding = "Already Holding Jenazah!";
+constexpr const char* kAlreadyHolding = "coffin.alreadyCarrying";
 constexpr const char* kCarryBool = "IsCarryTwoHandUp";
 }  // namespace
 
@@ -90,7 +91,7 @@ void Player_JenazahHandler::StartHolding() {
 void Player_JenazahHandler::SetPickupJenazah(engine::Ref<Interactable_Lahat> lahat,
                                              const DataJenazah_Families* dataFamily, bool& isPicked) {
     if (isHoldingJenazah) {
-        TRNotification::ShowNotification(kAlreadyHolding, NOTIF_TYPE::WARNING);
+        TRNotification::ShowNotification(UIText(kAlreadyHolding), NOTIF_TYPE::WARNING);
         isPicked = false;
         return;
     }
@@ -129,7 +130,7 @@ void Player_JenazahHandler::SetPickupJenazah(engine::Ref<Interactable_Lahat> lah
 
 void Player_JenazahHandler::SetPickUpJenazahDropped(engine::Ref<ThrownObjectController>, bool& isPicked) {
     if (isHoldingJenazah) {
-        TRNotification::ShowNotification(kAlreadyHolding, NOTIF_TYPE::WARNING);
+        TRNotification::ShowNotification(UIText(kAlreadyHolding), NOTIF_TYPE::WARNING);
         isPicked = false;
         return;
     }
@@ -141,7 +142,7 @@ void Player_JenazahHandler::SetPickUpJenazahDropped(engine::Ref<ThrownObjectCont
         grave->BookLahat();
         if (arrow) arrow->SetGuideDistance(&grave->Object(), &Object(), true);
     } else {
-        TRNotification::ShowNotification("There is no Ready Lahat!", NOTIF_TYPE::WARNING);
+        TRNotification::ShowNotification(UIText("guide.noGraveReady"), NOTIF_TYPE::WARNING);
         if (arrow) arrow->SetGuideWarningNoLahat();
     }
     families.clear();
@@ -153,12 +154,12 @@ void Player_JenazahHandler::SetPickUpJenazahDropped(engine::Ref<ThrownObjectCont
 void Player_JenazahHandler::DropCoffinToFuneral(engine::Ref<Interactable_Lahat> lahatToDrop) {
     Interactable_Lahat* grave = lahatToDrop.Get();
     if (!isHoldingJenazah || !grave || lahatToDrop != bookedLahat) {
-        TRNotification::ShowNotification("Salah Lahat!", NOTIF_TYPE::WARNING);
+        TRNotification::ShowNotification(UIText("coffin.wrongGrave"), NOTIF_TYPE::WARNING);
         return;
     }
     // Only a dug, empty grave takes the coffin; the player keeps it otherwise.
     if (!grave->SetStartFilling()) {
-        TRNotification::ShowNotification("Salah Lahat!", NOTIF_TYPE::WARNING);
+        TRNotification::ShowNotification(UIText("Lahat belum siap!"), NOTIF_TYPE::WARNING);
         return;
     }
     grave->SetFilledStartWaitCoverCountdown(templateCoffinToDropOnGrave, !families.empty());

@@ -1,6 +1,6 @@
 #include "foundation/ui/UIItemCard.h"
 
-#include <fmt/core.h>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/ModelPicture.h"
 #include "foundation/core/LocalizedText.h"
+#include "foundation/core/NumberFormatter.h"
 #include "foundation/core/economy/ItemDataStatus.h"
 #include "foundation/core/economy/StringFormatClass.h"
 #include "foundation/core/feedback/TRIcon.h"
@@ -55,9 +56,17 @@ PictureSource PictureOf(const ItemData& item) {
     }
 }
 
-/// General decimal form with at most seven significant digits.
+/// How far from a whole number a value may lie and still be written as one (a percentage made from a
+/// float fraction lands just beside it).
+constexpr float kWholeTolerance = 1e-3f;
+
+/// A skin's value as the selected language writes it: whole numbers in grouped thousands ("12.500"),
+/// others with one decimal ("1,6").
 std::string Number(float value) {
-    return fmt::format("{:.7g}", value);
+    const float whole = std::round(value);
+    if (std::abs(value - whole) < kWholeTolerance)
+        return NumberFormatter::FormatNumber(static_cast<int>(whole));
+    return NumberFormatter::FormatFloat(value, 1);
 }
 }  // namespace
 
@@ -118,10 +127,11 @@ void UIItemCard::Set(Currency currency) {
         return;
     }
     if (UIRarity* rarity = rarityStar.Get()) rarity->Object().SetActive(false);
+    ShowPicture(nullptr);
     ShowIcon(TRIcon::GetCurrencyIcon(currency), TRIcon::GetCurrencyIconStyle(currency));
-    const std::string text = StringFormatClass::GetCurrencyString(currency);
-    SetLabel(textItemName, text);
-    SetLabel(textItemDesc, text);
+    // The amount is the card's name; a description repeating it under the name says nothing more.
+    SetLabel(textItemName, StringFormatClass::GetCurrencyString(currency));
+    SetLabel(textItemDesc, "");
 }
 
 void UIItemCard::Set(const RewardData& reward) {

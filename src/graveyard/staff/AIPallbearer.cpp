@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/core/LocalizedText.h"
 #include "foundation/core/TRSave.h"
 #include "foundation/core/WaitForSecondsHelper.h"
 #include "foundation/core/character/DoTransformClass.h"
@@ -183,7 +184,7 @@ void AIPallbearer::ArrivedAtHearse() {
     MobilJenazah* hearse = mobilJenazah.Get();
     if (!hearse || hearse->IsPicked()) {
         MoveToPallbearerBase();
-        TRNotification::ShowNotification("Already Picked!", NOTIF_TYPE::WARNING);
+        TRNotification::ShowNotification(UIText("coffin.alreadyTaken"), NOTIF_TYPE::WARNING);
         return;
     }
     isGoingToBury = true;

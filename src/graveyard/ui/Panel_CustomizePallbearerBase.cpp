@@ -1,13 +1,22 @@
 #include "graveyard/ui/Panel_CustomizePallbearerBase.h"
 
-#include <fmt/core.h>
-
+#include "engine/text/Localization.h"
+#include "foundation/core/NumberFormatter.h"
 #include "foundation/core/TRSave.h"
 #include "foundation/data/ItemData.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
 #include "progression/customize/Btn_ChangeableItem.h"
 
 namespace TamrokCode {
+
+namespace {
+/// A crew's pace in metres a second, with one decimal written as the selected language writes it.
+std::string PaceText(float metresPerSecond) {
+    return engine::text::Localization::Get().Format(
+        "UI", "pallbearer.pace",
+        engine::text::FormatArgs::Of(NumberFormatter::FormatFloat(metresPerSecond, 1)), "{0} m/s");
+}
+}  // namespace
 
 void Panel_CustomizePallbearerBase::Describe(engine::Schema<Panel_CustomizePallbearerBase>& schema) {
     using Self = Panel_CustomizePallbearerBase;
@@ -40,7 +49,7 @@ void Panel_CustomizePallbearerBase::Refresh() {
     const ItemData_Skin* crew = station->GettSkinPerson();
     if (Btn_ChangeableItem* picker = btnSkinPerson.Get()) picker->Set(crew);
     if (engine::ui::UiLabel* speed = textSkinPersonMoveSpeed.Get())
-        speed->SetText(fmt::format("{}ms", crew ? crew->variable1 : 0.0f));
+        speed->SetText(PaceText(crew ? crew->variable1 : 0.0f));
 }
 
 void Panel_CustomizePallbearerBase::OnBasePicked(const ItemData* picked) {

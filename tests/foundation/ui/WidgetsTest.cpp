@@ -1,10 +1,12 @@
-// Widgets: the owned-item card, the typewriter, the distance guide and the slider pin.
+// Widgets: the owned-item card, the money card, the typewriter, the distance guide and the slider pin.
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ModelPicture.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiScene.h"
 #include "foundation/FoundationFixture.h"
 #include "foundation/core/player/PlayerManager.h"
@@ -59,6 +61,51 @@ TEST_F(WidgetsTest, AnOwnedCardShowsItsItemAndAmountAndEmptiesWhole) {
     EXPECT_FALSE(owned.textAmount->Object().ActiveSelf());
     EXPECT_EQ(owned.currentItemStatus.itemID, "");
     EXPECT_EQ(owned.currentItemStatus.amount, 0);
+}
+
+TEST_F(WidgetsTest, AMoneyCardNamesItsAmountOnceWithItsIconInPlaceOfTheLastItemsPicture) {
+    engine::SceneObject& object = world.CreateObject("Card");
+    auto& card = object.AddComponent<UIItemCard>();
+    card.textItemName = RefTo(Label("Name", &object));
+    card.textItemDesc = RefTo(Label("Desc", &object));
+    card.imgIconItem = RefTo(world.CreateObject("Icon", &object).AddComponent<engine::ui::UiIcon>());
+    card.imgPictureItem =
+        RefTo(world.CreateObject("Picture", &object).AddComponent<engine::ui::ModelPicture>());
+    card.Set(&Flower("melati"));
+    ASSERT_EQ(card.textItemName->Text(), "melati");
+    // Whatever the item before was drawn with, the money shows its own glyph.
+    card.imgPictureItem->Object().SetActive(true);
+    card.imgIconItem->Object().SetActive(false);
+
+    card.Set(Currency{CURRENCY_TYPE::TR, 5000});
+    EXPECT_EQ(card.textItemName->Text(), "TR5.000");
+    EXPECT_EQ(card.textItemDesc->Text(), "");
+    EXPECT_FALSE(card.imgPictureItem->Object().ActiveSelf());
+    EXPECT_TRUE(card.imgIconItem->Object().ActiveSelf());
+}
+
+TEST_F(WidgetsTest, ASkinCardWritesItsValueAsTheLanguageWritesNumbers) {
+    struct Row {
+        const char* type;
+        const char* skinType;
+        const char* value;
+        const char* shown;
+    };
+    const Row rows[] = {{"ItemData_Skin", "LAHAT_NISAN", "12500", "+12.500"},
+                        {"ItemData_Skin_PallPerson", "PALL_PERSON", "2.1", " 2,1"},
+                        {"ItemData_Skin", "PLAYER_CHARACTER", "1.15", " 115%"}};
+    auto& card = world.CreateObject("Card").AddComponent<UIItemCard>();
+    card.textItemDesc = RefTo(Label("Desc", &card.Object()));
+    for (const Row& row : rows) {
+        const std::string id = std::string("skin_") + row.skinType;
+        const auto& skin =
+            Asset<ItemData>("data/items/" + id, std::string(R"({"type": ")") + row.type +
+                                                    R"(", "itemID": ")" + id + R"(", "skinType": ")" +
+                                                    row.skinType + R"(", "variable1": )" + row.value + "}");
+        card.Set(&skin);
+        EXPECT_NE(card.textItemDesc->Text().find(std::string(row.shown) + "<"), std::string::npos)
+            << row.type << " " << row.value << ": " << card.textItemDesc->Text();
+    }
 }
 
 TEST_F(WidgetsTest, TypingShowsACharacterPerWaitAndANewTextRestartsFromEmpty) {

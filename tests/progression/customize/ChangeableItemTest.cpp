@@ -1,10 +1,12 @@
 // The pickers of owned things: a pick goes to the owner and closes the list, a skin shows what it earns
-// rounded half to even, an empty slot's picker is locked, and a busy crew is not changed.
+// rounded half to even, an empty slot's picker is locked, a busy crew is not changed, and the shelter
+// tells its crew's pace.
 
 #include <gtest/gtest.h>
 
 #include "foundation/core/economy/InventoryManager.h"
 #include "foundation/ui/UICurrencyItem.h"
+#include "graveyard/graves/SkinDataEquipped.h"
 #include "graveyard/staff/AIPallbearer.h"
 #include "graveyard/staff/Interactable_PallbearerBase.h"
 #include "graveyard/ui/DressFixture.h"
@@ -116,6 +118,21 @@ TEST_F(ChangeableItemTest, ABusyCrewKeepsItsSkin) {
     EXPECT_TRUE(list->IsClosed());
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(PlayerInventory::GetItemAmount(fast), 1);
+}
+
+TEST_F(ChangeableItemTest, TheShelterTellsItsCrewsPaceInMetresASecond) {
+    engine::SceneObject& stationObject = world.CreateObject("Station");
+    auto& station = stationObject.AddComponent<Interactable_PallbearerBase>();
+    auto& crew = world.CreateObject("Crew", &stationObject).AddComponent<SkinDataEquipped>();
+    station.skinPersonEquipped = &crew;
+    ASSERT_TRUE(crew.SetWithoutInventory(Made("pallperson_langkah", "PALL_PERSON", 1.6f)));
+    PanelsManager::Instance().OpenPanel(registry().panelCustomizePallbearer);
+    Frames(1);
+    auto* panel = OpenPanel<Panel_CustomizePallbearerBase>();
+    ASSERT_NE(panel, nullptr);
+    panel->Set(&station);
+    // Not "1.6ms": a pace, with the decimal comma of the default language.
+    EXPECT_EQ(panel->textSkinPersonMoveSpeed->Text(), "1,6 m/s");
 }
 
 }  // namespace
