@@ -216,8 +216,7 @@ public:
             const std::string tabPath = std::string("Feedback/Panels/QuestPanel/Card/Tabs/") + tab;
             for (int round = 0; round < 30 && ToClaim(); ++round) {
                 if (!Has(kQuestRows)) {
-                    pilot->Press("J");
-                    pilot->Until([&] { return Has(kQuestRows); }, 3, "the quest list");
+                    PressFor("J", "the quest list", [&] { return Has(kQuestRows); });
                     pilot->Wait(0.4);
                 }
                 ClickPastPopUps(tabPath);
@@ -250,6 +249,15 @@ public:
         pilot->Wait(2.5);
         CloseAll();
         return count;
+    }
+
+    /// Presses `key` until `done` holds. The controls come back a moment after the last pop-up has left,
+    /// and a key pressed in that moment does nothing: seeing nothing happen, the keeper presses again.
+    void PressFor(const std::string& key, const std::string& what, const std::function<bool()>& done) {
+        pilot->Press(key);
+        if (Within(1, done)) return;
+        pilot->Press(key);
+        pilot->Until(done, 3, what);
     }
 
     /// Talks to Mbah Darmo to the end, answering each choice with the next answer by its key.
@@ -971,8 +979,9 @@ public:
         }
         if (fled()) ++ghostsChased;
         if (Aiming()) {
-            pilot->Press("Right");
-            pilot->Until([&] { return !Aiming(); }, 1, "aiming over");
+            // A ghost put to flight can complete an achievement, whose pop-up holds the controls a while.
+            pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+            PressFor("Right", "aiming over", [&] { return !Aiming(); });
         }
     }
     /// Litter within a few steps: swept up on the way.

@@ -32,10 +32,13 @@ void HUDManager::OnStart() {
             ActivateCanvasGroup(true);
             OnDialogFinish.Raise();
         });
-    subscriptions_ +=
-        Input::PlayerInputClass::OnHideHUD.Subscribe([this](bool hide) { ActivateCanvasGroup(!hide); });
-    subscriptions_ += Player::PlayerActionClass::OnToggleAimMode.Subscribe(
-        [this](bool on) { (on ? OnAimOnAddtion : OnAimOffAddtion).Raise(); });
+    // Walking controls given back (a panel closed over aim mode) do not bring the display over the aim.
+    subscriptions_ += Input::PlayerInputClass::OnHideHUD.Subscribe(
+        [this](bool hide) { ActivateCanvasGroup(!hide && !aiming_); });
+    subscriptions_ += Player::PlayerActionClass::OnToggleAimMode.Subscribe([this](bool on) {
+        aiming_ = on;
+        (on ? OnAimOnAddtion : OnAimOffAddtion).Raise();
+    });
 }
 
 void HUDManager::ActivateCanvasGroup(bool active) {

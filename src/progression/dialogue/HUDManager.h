@@ -13,7 +13,7 @@ class UiCanvasGroup;
 namespace TamrokCode {
 
 /// The heads-up display's answer to dialogues and aiming: its groups hide while a dialogue runs or
-/// when asked, and aim mode raises the scene's events.
+/// when asked, and stay hidden while aiming; aim mode raises the scene's events.
 class HUDManager : public engine::Component {
 public:
     static void Describe(engine::Schema<HUDManager>& schema);
@@ -35,6 +35,7 @@ private:
     std::vector<bool> blocksWhenShown_;
     std::vector<float> shownAlpha_;
     bool hidden_ = false;
+    bool aiming_ = false;
 };
 
 }  // namespace TamrokCode

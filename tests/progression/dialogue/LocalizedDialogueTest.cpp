@@ -1,6 +1,6 @@
 // Localised dialogue: lines looked up in the selected language with their placeholders filled from
-// the blackboard, the talking character and his profile, the heads-up display during a dialogue, the
-// quest graph's evaluations, and the mistakes a tree of localised lines is refused for.
+// the blackboard, the talking character and his profile, the heads-up display during a dialogue and
+// while aiming, the quest graph's evaluations, and the mistakes a tree of localised lines is refused for.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/core/TRSave.h"
+#include "foundation/core/player/PlayerInputClass.h"
 #include "foundation/data/NPCProfileSO.h"
+#include "player/PlayerActionClass.h"
 #include "progression/dialogue/BehaviourTreeManager.h"
 #include "progression/dialogue/HUDManager.h"
 #include "progression/dialogue/Interactable_NPC.h"
@@ -123,6 +125,26 @@ TEST_F(LocalizedDialogue, TheHeadsUpDisplayHidesWhileADialogueRunsAndComesBackAs
     EXPECT_TRUE(group.blocksPointer);
     EXPECT_FALSE(prompts.blocksPointer) << "the prompts let the pointer through when shown";
     EXPECT_EQ(prompts.alpha, 0) << "prompts kept faint on a phone came back";
+}
+
+TEST_F(LocalizedDialogue, TheHeadsUpDisplayStaysHiddenWhileAimingWhenAPanelOverTheAimCloses) {
+    using TamrokCode::Input::PlayerInputClass;
+    auto& hud = world.CreateObject("HUD");
+    auto& group = hud.AddComponent<engine::ui::UiCanvasGroup>();
+    hud.AddComponent<TamrokCode::HUDManager>().canvasToDisableWhileDialog = {&group};
+    world.Frame(0.1f);
+    // Aim on and off as the aim key asks for them; the walking controls given back as a closing panel does.
+    auto aim = [](bool on) {
+        TamrokCode::Player::PlayerActionClass::OnToggleAimMode.Raise(on);
+        PlayerInputClass::SetHideHUD(on);
+    };
+    aim(true);
+    PlayerInputClass::OnHideHUD.Raise(false);
+    EXPECT_EQ(group.alpha, 0) << "the display came back over the aim";
+    aim(false);
+    EXPECT_EQ(group.alpha, 1);
+    PlayerInputClass::OnHideHUD.Raise(false);
+    EXPECT_EQ(group.alpha, 1);
 }
 
 TEST_F(LocalizedDialogue, TheQuestGraphIsEvaluatedAtEveryTakenAndCompletedQuestAndAfterALoad) {
