@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -11,6 +14,13 @@
 namespace engine::render {
 
 namespace {
+
+/// A software rasteriser shades on a thread a core unless told otherwise: two cores are left to the
+/// threads that submit the frame (see SplitPass). A count the user set stands.
+void LeaveCoresToSubmit() {
+    unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 4) setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), 0);
+}
 
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -53,6 +63,7 @@ Window::Window(const WindowDesc& desc) {
             "No display to open a window on. Run under a display, or set SDL_VIDEODRIVER=offscreen.");
     }
     RequestContext();
+    LeaveCoresToSubmit();
     window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                desc.size.x, desc.size.y, WindowFlags(desc));
     if (!window_) {
