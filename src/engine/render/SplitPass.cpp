@@ -130,7 +130,10 @@ void SplitPass::Run() {
         opened_ = true;
     }
     changed_.notify_all();
-    if (!current) return;
+    if (!current) {
+        context_->Release();
+        return;
+    }
     glGenVertexArrays(1, &vertexArray_);
     for (;;) {
         std::unique_lock lock(mutex_);

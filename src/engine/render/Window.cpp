@@ -118,6 +118,7 @@ bool SharedContext::MakeCurrent() {
 
 void SharedContext::Release() {
     SDL_GL_MakeCurrent(surface_, nullptr);
+    SDL_TLSCleanup();
 }
 
 IVec2 Window::DrawableSize() const {

@@ -32,7 +32,8 @@ public:
 
     /// Makes the context current on the calling thread; false when the driver refused.
     bool MakeCurrent();
-    /// Leaves the calling thread with no current context.
+    /// Leaves the calling thread with no current context, and frees what the windowing library kept
+    /// for the thread: the last call of a thread of one's own.
     void Release();
 
 private:
