@@ -272,6 +272,16 @@ protected:
         return frame;
     }
     static int Brightness(glm::u8vec4 p) { return p.x + p.y + p.z; }
+    /// The brightness of the pixel of `picture` at which `camera` sees `world`.
+    static int BrightnessAt(const Image& picture, const Camera& camera, Vec3 world) {
+        IVec2 size = picture.Size();
+        Mat4 toClip =
+            camera.Projection(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera.view;
+        Vec4 clip = toClip * Vec4(world, 1);
+        Vec2 ndc = Vec2(clip) / clip.w;
+        return Brightness(picture.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x)),
+                                     static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size.y))));
+    }
 
     static Window* window_;
     static Renderer* renderer_;
@@ -355,14 +365,7 @@ TEST_F(RenderTest, ShadowOfAnItemThatSettledFollowsItWhenItMovesAgain) {
     items[0].castsShadow = false;
     Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
     Frame frame = Scene(above, items, {1, -1, 0});
-    IVec2 size = window_->DrawableSize();
-    Mat4 toClip = above.Projection(static_cast<float>(size.x) / static_cast<float>(size.y)) * above.view;
-    auto brightness = [&](const Image& picture, Vec3 world) {
-        Vec4 clip = toClip * Vec4(world, 1);
-        Vec2 ndc = Vec2(clip) / clip.w;
-        return Brightness(picture.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x)),
-                                     static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size.y))));
-    };
+    auto brightness = [&](const Image& picture, Vec3 world) { return BrightnessAt(picture, above, world); };
     int layerDraws = 0;
     for (int i = 0; i < 40; ++i) {
         renderer_->Render(frame);
@@ -461,14 +464,7 @@ TEST_F(RenderTest, FiguresCastShadowsInTheWindowsView) {
     Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
     Frame frame = Scene(above, items, {1, -1, 0});
     frame.skinned = figures;
-    IVec2 size = window_->DrawableSize();
-    Mat4 toClip = above.Projection(static_cast<float>(size.x) / static_cast<float>(size.y)) * above.view;
-    auto brightness = [&](const Image& picture, Vec3 world) {
-        Vec4 clip = toClip * Vec4(world, 1);
-        Vec2 ndc = Vec2(clip) / clip.w;
-        return Brightness(picture.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x)),
-                                     static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size.y))));
-    };
+    auto brightness = [&](const Image& picture, Vec3 world) { return BrightnessAt(picture, above, world); };
     for (int i = 0; i < 3; ++i) renderer_->Render(frame);
     Image view = window_->ReadPixels();
     // The light travels along +x and down: the shadow falls 1.5 m towards +x of the figure.
