@@ -6,7 +6,6 @@
 // process's high-water mark. FULL_CEMETERY_SHOT=FILE.png saves the view Draw measured.
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -235,11 +234,9 @@ void BM_FullCemeteryDraw(benchmark::State& state) {
     int staticShadowRedraws = 0;
     FrameTimes times = TimeFrames(
         state, kDrawnFrames,
-        [&] {
-            game.Frame();
-            glFinish();
-        },
-        [&] { staticShadowRedraws += renderer.Stats().staticShadowsDrawn; });
+        // Each frame shows the one before once it is drawn whole (the rasteriser finishes a frame while the
+        // next is simulated), so the time from one frame to the next is the rate the player sees.
+        [&] { game.Frame(); }, [&] { staticShadowRedraws += renderer.Stats().staticShadowsDrawn; });
     state.counters["all_threads_ms"] = (ProcessorSeconds() - processorBefore) * 1000 / kDrawnFrames;
     state.counters["main_thread_ms"] = (ThreadSeconds() - threadBefore) * 1000 / kDrawnFrames;
     if (const char* shot = getenv("FULL_CEMETERY_SHOT")) game.Shot(shot);
@@ -275,7 +272,7 @@ void BM_Startup(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         pilot::Pilot game(CemeteryOptions(folder, true));
-        glFinish();
+        game.Game().GetWindow().ShowLastFrame();
         firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
         bool loaded = false;
         engine::Subscription loading = TamrokCode::TRSave::OnLoadedAll.Subscribe([&] { loaded = true; });
@@ -286,7 +283,7 @@ void BM_Startup(benchmark::State& state) {
             last = now;
         }
         game.Frame();
-        glFinish();
+        game.Game().GetWindow().ShowLastFrame();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     state.counters["first_frame_ms"] = firstFrame * 1000;

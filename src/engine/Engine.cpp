@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <future>
 
@@ -176,7 +175,6 @@ void Engine::Step(float dt, bool pollWindow) {
     }
     world_->Frame(dt);
     sound_->Update();
-    if (drawing_) window_->SwapBuffers();
 }
 
 void Engine::ApplyInputRequests() {
@@ -216,12 +214,11 @@ void Engine::DrawFrame() {
     // so that the scene is left out when the interface will paint over all of it.
     renderer_->UpdateCamera();
     ui_->Prepare();
-    const bool covered = ui_->CoversScreen();
-    if (!covered) renderer_->Draw();
+    // The last frame is shown only now: its last pixels were written while this one was simulated.
+    window_->ShowLastFrame();
+    if (!ui_->CoversScreen()) renderer_->Draw();
     ui_->Paint();
-    // Covered frames are cheap to ask for and cost the rasteriser a whole screen each: unwaited, a loop
-    // without a frame-rate target queues them faster than they are drawn.
-    if (covered) glFinish();
+    window_->EndFrame();
 }
 
 void Engine::SaveScreenshot(const std::string& path) {

@@ -6,10 +6,13 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -247,11 +250,11 @@ void main() {
 }
 )";
 
-/// Lays the split pass's picture over the view where it is nearer.
+/// Lays the split pass's picture over the view where it is nearer, in the cells its figures may cover.
 constexpr const char* kMergeVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    gl_Position = vec4(corner, 0.0, 1.0);
+    gl_Position = vec4(aCorner, 0.0, 1.0);
 }
 )";
 
@@ -384,6 +387,18 @@ struct SplitShare {
     }
 };
 
+/// A vertex array reading clip-space corners (two floats) from `buffer` at location 0.
+GLuint CornerArray(GLuint buffer) {
+    GLuint array = gl::NewVertexArray();
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return array;
+}
+
 }  // namespace
 
 /// Mesh programs by variant (see Renderer::Impl::MeshProgram), one set a drawing context: a program's
@@ -410,6 +425,10 @@ struct Renderer::Impl {
     std::unique_ptr<RenderTarget> scaledView;
     GlVertexArray emptyVertexArray{gl::NewVertexArray()};
     GlBuffer instanceBuffer{gl::NewBuffer()};
+    /// The cells of the view that the split pass's figures may cover (see MergeCorners).
+    std::vector<Vec2> mergeCorners;
+    GlBuffer mergeBuffer{gl::NewBuffer()};
+    GlVertexArray mergeArray{CornerArray(mergeBuffer.Get())};
     std::vector<InstanceData> instances;
     std::vector<Visible> opaque, blended, casters, staticCasters;
     std::vector<PointLight> lights;
@@ -497,8 +516,8 @@ struct Renderer::Impl {
                    size_t splitCasters);
     /// The first `count` figures' shadows.
     void SplitFigureShadows(size_t count);
-    /// Lays the split pass's picture into the bound framebuffer by depth.
-    void MergeSplit();
+    /// Lays the split pass's picture of `figures` into the bound framebuffer by depth.
+    void MergeSplit(std::span<const SkinnedDrawItem* const> figures, const FrameSetup& setup);
     void SkyPass(const Frame& frame, const FrameSetup& setup);
     void BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                      RenderStats& stats);
@@ -538,10 +557,9 @@ void PointInstances(GLuint buffer, size_t firstInstance) {
     }
 }
 
-/// Sorts `visible` by mesh and winding and appends their instances; one group per run. Instances go
-/// nearest first, so that pixels hidden behind them fail the depth test before being shaded. Groups
-/// go largest first: with the periodic flushes, the rasteriser fills big items (the ground) while
-/// the many small ones are still being submitted.
+/// Sorts `visible` by mesh and winding and appends their instances; one group per run. Instances, and
+/// groups by their nearest instance, go nearest first, so that pixels hidden behind them fail the
+/// depth test before being shaded: the ground, whose centre is far, comes after what stands on it.
 void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& instances,
                  std::vector<Group>& groups) {
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
@@ -551,21 +569,21 @@ void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& insta
         return a.distance2 < b.distance2;
     });
     groups.clear();
-    std::vector<float> largest;
+    std::vector<float> nearest;
     size_t base = instances.size();
     for (const Visible& v : visible) {
         if (groups.empty() || groups.back().mesh != v.mesh || groups.back().flips != v.flips ||
             groups.back().lamps != v.lamps) {
             groups.push_back(Group{v.mesh, v.flips, v.lamps, instances.size() - base, 0});
-            largest.push_back(0.0f);
+            // A group's instances go nearest first.
+            nearest.push_back(v.distance2);
         }
-        largest.back() = std::max(largest.back(), v.size);
         instances.push_back(ToInstance(*v.item));
         ++groups.back().count;
     }
     std::vector<size_t> order(groups.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return largest[a] > largest[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return nearest[a] < nearest[b]; });
     std::vector<Group> sorted;
     for (size_t i : order) sorted.push_back(groups[i]);
     for (Group& g : sorted) g.first += base;
@@ -583,6 +601,57 @@ struct FlushEvery {
         since = 0;
     }
 };
+
+/// Edge in pixels of the view's cells that the merge of the split pass's picture reads or skips.
+constexpr int kMergeCell = 32;
+
+/// The cells of a view `size` big that `bounds` may cover on screen, inclusive; all of them when
+/// the bounds reach behind the camera, none (low above high) when they are off screen.
+std::pair<IVec2, IVec2> CellsCovered(const Bounds& bounds, const Mat4& viewProjection, IVec2 size) {
+    IVec2 cells = (size + (kMergeCell - 1)) / kMergeCell;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                   corner & 4 ? bounds.max.z : bounds.min.z};
+        Vec4 clip = viewProjection * Vec4(point, 1.0f);
+        if (clip.w < 1e-3f) return {IVec2{0, 0}, cells - 1};
+        Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    IVec2 first = glm::max(IVec2(glm::floor(low / static_cast<float>(kMergeCell))), IVec2{0, 0});
+    IVec2 last = glm::min(IVec2(glm::floor(high / static_cast<float>(kMergeCell))), cells - 1);
+    return {first, last};
+}
+
+/// Clip-space triangles over the cells that `figures` may cover, a quad for each run of covered cells
+/// along a row.
+void MergeCorners(std::span<const SkinnedDrawItem* const> figures, const Mat4& viewProjection, IVec2 size,
+                  std::vector<Vec2>& corners) {
+    corners.clear();
+    IVec2 cells = (size + (kMergeCell - 1)) / kMergeCell;
+    std::vector<bool> covered(static_cast<size_t>(cells.x * cells.y), false);
+    for (const SkinnedDrawItem* figure : figures) {
+        auto [first, last] = CellsCovered(figure->worldBounds, viewProjection, size);
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x; x <= last.x; ++x) covered[static_cast<size_t>(y * cells.x + x)] = true;
+    }
+    auto clipX = [&](int cell) { return std::min(cell * kMergeCell, size.x) * 2.0f / size.x - 1.0f; };
+    auto clipY = [&](int cell) { return std::min(cell * kMergeCell, size.y) * 2.0f / size.y - 1.0f; };
+    for (int y = 0; y < cells.y; ++y) {
+        for (int x = 0; x < cells.x;) {
+            if (!covered[static_cast<size_t>(y * cells.x + x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < cells.x && covered[static_cast<size_t>(y * cells.x + end)]) ++end;
+            Vec2 low{clipX(x), clipY(y)}, high{clipX(end), clipY(y + 1)};
+            corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+            x = end;
+        }
+    }
+}
 
 /// A shadow is too soft to show a figure's small parts and bevels.
 const Mesh& ShadowMesh(const SkinnedDrawItem& item) {
@@ -793,7 +862,7 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
         stats_.drawCalls += impl_->splitStats.drawCalls;
         stats_.triangles += impl_->splitStats.triangles;
         stats_.shadowTriangles += impl_->splitStats.shadowTriangles;
-        impl_->MergeSplit();
+        impl_->MergeSplit(std::span(impl_->skinnedOpaque).first(figures), setup);
     }
     if (background == Background::Sky) impl_->SkyPass(frame, setup);
     impl_->BlendedPass(frame, setup, quality_, stats_);
@@ -1186,9 +1255,9 @@ void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, con
                                 RenderStats& stats, size_t splitFigures, bool figuresApart) {
     windowDrawing = Drawing{&frame, &setup, &quality, &meshPrograms};
     if (setup.shadows) BindShadowMap(shadowMap, figuresApart);
-    DrawGroups(opaqueGroups, false, stats);
     DrawSkinned(windowDrawing, nullptr, std::span(skinnedOpaque).subspan(splitFigures),
                 skinnedFirst + skinnedCasters.size() + splitFigures, stats);
+    DrawGroups(opaqueGroups, false, stats);
 }
 
 bool Renderer::Impl::Splits(Window& window) {
@@ -1241,7 +1310,9 @@ void Renderer::Impl::SplitFigureShadows(size_t count) {
     glCullFace(GL_BACK);
 }
 
-void Renderer::Impl::MergeSplit() {
+void Renderer::Impl::MergeSplit(std::span<const SkinnedDrawItem* const> figures, const FrameSetup& setup) {
+    MergeCorners(figures, setup.viewProjection, setup.size, mergeCorners);
+    if (mergeCorners.empty()) return;
     mergeProgram.Use();
     mergeProgram.Set("uColor", 0);
     mergeProgram.Set("uDepth", kMergeDepthUnit);
@@ -1249,8 +1320,12 @@ void Renderer::Impl::MergeSplit() {
     glActiveTexture(GL_TEXTURE0 + kMergeDepthUnit);
     glBindTexture(GL_TEXTURE_2D, split->DepthTexture());
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVertexArray.Get());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(mergeArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, mergeBuffer.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergeCorners.size() * sizeof(Vec2)),
+                 mergeCorners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mergeCorners.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glEnable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

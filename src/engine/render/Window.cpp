@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,7 @@ Window::Window(const WindowDesc& desc) {
 }
 
 Window::~Window() {
+    if (frameDrawn_) glDeleteSync(frameDrawn_);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -149,7 +151,17 @@ bool Window::SetVsync(bool vsync) {
     return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0;
 }
 
-void Window::SwapBuffers() {
+void Window::EndFrame() {
+    if (frameDrawn_) glDeleteSync(frameDrawn_);
+    frameDrawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void Window::ShowLastFrame() {
+    if (!frameDrawn_) return;
+    // Also bounds the frames in flight to one when the swap itself does not wait (an offscreen window).
+    glClientWaitSync(frameDrawn_, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(std::exchange(frameDrawn_, nullptr));
     SDL_GL_SwapWindow(window_);
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <epoxy/gl.h>
+
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 
@@ -64,9 +66,13 @@ public:
     /// Turns waiting for the display's refresh on or off; false when the driver refused.
     bool SetVsync(bool vsync);
 
-    /// Shows the back buffer.
-    void SwapBuffers();
-    /// The back buffer as it is now (call before SwapBuffers), upright, RGBA8.
+    /// Ends the frame drawn into the back buffer. It is shown by the next ShowLastFrame, so that the game
+    /// goes on with the next frame while the rasteriser writes this one's last pixels.
+    void EndFrame();
+    /// Shows the frame ended last, once it is drawn whole; nothing when no frame is waiting. Call
+    /// before drawing the next frame into the back buffer.
+    void ShowLastFrame();
+    /// The back buffer as it is now, upright, RGBA8.
     Image ReadPixels() const;
 
     /// SDL's id for this window, as found in SDL_WindowEvent::windowID.
@@ -82,6 +88,8 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    /// Signalled when the frame waiting to be shown is drawn.
+    GLsync frameDrawn_ = nullptr;
 };
 
 }  // namespace engine::render
