@@ -304,8 +304,11 @@ std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest) {
 
 ShapeDesc MiddleShape(const ShapeDesc& shape, float small) {
     Vec3 size = glm::abs(shape.size);
-    if (std::max({size.x, size.y, size.z}) >= small) return shape;
     ShapeDesc middle = shape;
+    if (std::max({size.x, size.y, size.z}) >= small) {
+        middle.segments = std::max(std::min(shape.segments, 6), shape.segments * 2 / 3);
+        return middle;
+    }
     middle.segments = std::min(shape.segments, 6);
     middle.bevel = 0;
     return middle;

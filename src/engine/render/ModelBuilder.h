@@ -71,7 +71,8 @@ struct ModelDesc {
 /// under `smallest` metres in every direction (a glint, a button).
 std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest);
 /// The shape as drawn from a middle distance: when it is under `small` metres in every direction (an
-/// eye, a brow, a button) at most six segments and no bevel, else unchanged.
+/// eye, a brow, a button) at most six segments and no bevel, else its bevel and two thirds of its
+/// segments (at least six, never more than it had).
 ShapeDesc MiddleShape(const ShapeDesc& shape, float small);
 
 /// Bone names to bone indices (0..255).

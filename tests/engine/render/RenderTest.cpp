@@ -208,14 +208,22 @@ TEST(ModelBuilder, CoarseShapesHaveFewerFacesAndDropSpecks) {
     EXPECT_FALSE(CoarseShape(Shape(ShapeKind::Sphere, {0.02f, 0.02f, 0.01f}), 0.03f)) << "a glint";
 }
 
-TEST(ModelBuilder, MiddleShapesMakeOnlySmallPartsPlainer) {
-    ShapeDesc head = Shape(ShapeKind::Sphere, {0.4f, 0.4f, 0.4f});
-    head.segments = 12;
+TEST(ModelBuilder, MiddleShapesMakeSmallPartsPlainerAndLargeOnesLighter) {
+    struct Case {
+        int segments, middle;
+    } large[] = {{12, 8}, {16, 10}, {8, 6}, {7, 6}, {4, 4}};
+    for (const Case& c : large) {
+        ShapeDesc head = Shape(ShapeKind::Sphere, {0.4f, 0.4f, 0.4f});
+        head.segments = c.segments;
+        EXPECT_EQ(MiddleShape(head, 0.12f).segments, c.middle) << c.segments << " segments";
+    }
+    ShapeDesc torso = Shape(ShapeKind::Box, {0.4f, 0.5f, 0.25f});
+    torso.bevel = 0.03f;
+    EXPECT_EQ(MiddleShape(torso, 0.12f).bevel, 0.03f) << "a large part keeps its bevel";
     ShapeDesc eye = Shape(ShapeKind::Sphere, {0.08f, 0.09f, 0.07f});
     eye.segments = 10;
     ShapeDesc brow = Shape(ShapeKind::Box, {0.08f, 0.03f, 0.02f});
     brow.bevel = 0.007f;
-    EXPECT_EQ(MiddleShape(head, 0.12f).segments, 12) << "a large part is kept";
     EXPECT_EQ(MiddleShape(eye, 0.12f).segments, 6);
     EXPECT_EQ(MiddleShape(brow, 0.12f).bevel, 0.0f);
     EXPECT_LT(ModelBuilder::Build(ModelDesc{{MiddleShape(eye, 0.12f)}, false}).TriangleCount(),
