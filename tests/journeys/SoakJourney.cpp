@@ -13,6 +13,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "graveyard/registry/KuburanClass.h"
 #include "graveyard/registry/LahanChunk.h"
@@ -286,20 +287,34 @@ private:
     bool Aiming() const { return pilot->Read("Player_ThrowRock.isAimMode").get<bool>(); }
 
     /// Places a stone can be thrown at the ghost from: mesh points on a ring round it that the keeper
-    /// can walk to and from where nothing stands between her hand and the ghost (a dressed grave's statue
-    /// or fence does, seen from some sides), the nearest walk first.
+    /// can walk to and stand at, and from where nothing stands between her hand and the ghost (a dressed
+    /// grave's statue or fence does, seen from some sides), the nearest walk first.
     std::vector<engine::Vec3> Stances(const engine::SceneObject& ghost) const {
         const engine::nav::NavMesh& mesh = pilot->Game().Navigation().Mesh();
         const engine::physics::PhysicsWorld& physics = pilot->Game().Physics();
         const engine::Vec3 glow = GlowOf(ghost);
-        const engine::Vec3 keeper = World().Find("Player")->Position();
+        const engine::SceneObject& player = *World().Find("Player");
+        const engine::Vec3 keeper = player.Position();
+        const auto& body = *player.GetComponent<engine::physics::CharacterController>();
+        const uint32_t stoppedBy =
+            static_cast<uint32_t>(body.collisionMask) & physics.CollisionMaskOf(player.layer);
+        // The mesh runs on under a bought pallbearer station, a floor half a metre high: she stands only
+        // where her body above her step is clear.
+        auto standable = [&](engine::Vec3 stance) {
+            const engine::Vec3 above = stance + engine::Vec3(0, body.stepOffset + body.radius, 0);
+            for (const engine::physics::Collider* collider :
+                 physics.OverlapSphere(above, body.radius, stoppedBy))
+                if (!Within(collider->Object(), player)) return false;
+            return true;
+        };
         std::vector<std::pair<float, engine::Vec3>> found;
         for (int bearing = 0; bearing < kBearings; ++bearing) {
             const float angle = glm::radians(360.0f * static_cast<float>(bearing) / kBearings);
             const engine::Vec3 around = engine::Vec3(glow.x, keeper.y, glow.z) +
                                         kStanceDistance * engine::Vec3(std::sin(angle), 0, std::cos(angle));
             engine::Vec3 stance;
-            if (!mesh.SamplePosition(around, 1.0f, engine::nav::kAllAreas, stance)) continue;
+            if (!mesh.SamplePosition(around, 1.0f, engine::nav::kAllAreas, stance) || !standable(stance))
+                continue;
             const engine::nav::NavPath path = mesh.CalculatePath(keeper, stance, engine::nav::kAllAreas);
             if (path.status != engine::nav::NavPathStatus::Complete) continue;
             const engine::Vec3 hand = stance + engine::Vec3(0, kHandHeight, 0);

@@ -1,5 +1,5 @@
 // The pilot on a small scene of its own over the shipped content: its commands, its failures and its
-// screenshots; and on the grounds, walking round what the navigation mesh does not know.
+// screenshots; and on the grounds, walking round what the navigation mesh does not know and on past a pop-up.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,15 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/core/player/PlayerInputClass.h"
 #include "pilot/Pilot.h"
+#include "progression/achievements/AchievementClass.h"
 #include "tools/ContentWithScene.h"
 
 namespace {
@@ -129,6 +132,41 @@ TEST_F(Pilot, WalksRoundWhatTheNavigationMeshDoesNotKnow) {
         EXPECT_NO_THROW(p.Walk(beyond, "beyond the wall", 1.0f));
         engine::Vec3 at = p.Game().GetWorld().Find("Player")->Position();
         EXPECT_LT(glm::length(engine::Vec2(at.x - beyond.x, at.z - beyond.z)), 1.0f);
+    }
+}
+
+// An achievement reached on the way pops its card up, which takes the walking controls until it leaves
+// by itself: the walk lets go, waits for them and goes on. Controls that never come back end it.
+TEST_F(Pilot, WalksOnOnceAPopUpGivesTheControlsBack) {
+    pilot::PilotOptions options = Headless();
+    options.scene = "gameplay";
+    options.fps = 144;
+    options.draw = false;
+    pilot::Pilot p(options);
+    p.Until([&] { return p.Read("InsertPlayerName/Card/Field:active") == true; }, 5, "the name card");
+    p.Type("Sari");
+    p.Click("InsertPlayerName/Card/Ok");
+    p.Wait(1);
+    engine::SceneObject& player = *p.Game().GetWorld().Find("Player");
+    const engine::Vec3 beyond = player.Position() + engine::Vec3(0, 0, 10);
+    const double start = p.Game().GetWorld().time.time;
+    bool popped = false;
+    engine::Subscription popUp = p.frameRun.Subscribe([&] {
+        if (popped || p.Game().GetWorld().time.time - start < 1) return;
+        popped = true;
+        TamrokCode::AchievementClass::OnAchievementCompleted.Raise(nullptr);
+    });
+    EXPECT_NO_THROW(p.Walk(beyond, "beyond the card", 1.0f));
+    EXPECT_TRUE(popped);
+    engine::Vec3 at = player.Position();
+    EXPECT_LT(glm::length(engine::Vec2(at.x - beyond.x, at.z - beyond.z)), 1.0f);
+
+    TamrokCode::Input::PlayerInputClass::ActivatePlayerWhileAction(false);
+    try {
+        p.Walk(at + engine::Vec3(0, 0, -5), "back", 1.0f);
+        ADD_FAILURE() << "walked without the controls";
+    } catch (const pilot::PilotFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("controls"), std::string::npos) << failure.what();
     }
 }
 

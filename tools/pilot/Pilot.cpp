@@ -14,6 +14,7 @@
 
 #include "app/Types.h"
 #include "engine/core/Log.h"
+#include "engine/input/ActionMaps.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
@@ -264,6 +265,11 @@ constexpr int kLookFinger = 7;
 constexpr int kMoveFinger = 8;
 /// Metres from a point that count as being at it.
 constexpr float kWalkReach = 1.2f;
+/// The game's input map of walking; a pop-up, a talk or a scripted moment switches it off for a while.
+constexpr const char* kWalkingControls = "Player";
+/// Seconds a walk waits for the walking controls to come back: a pop-up that leaves by itself is gone
+/// well within this, and what stays longer wants an answer a walk does not give.
+constexpr double kControlsPatience = 10;
 
 /// Heading of a direction in degrees, positive to the right of +Z.
 float Yaw(engine::Vec3 v) {
@@ -670,12 +676,30 @@ void Pilot::Walk(engine::Vec3 target, const std::string& what, float reach) {
         sincePlan = 0;
         planned = at;
     };
+    double withoutControls = 0;
     while (true) {
         engine::Vec3 at = player.Position();
         float remaining = glm::length(flat(target - at));
         if (remaining < reach ||
             (next + 1 >= corners.size() && glm::length(flat(corners.back() - at)) < kCorner))
             break;
+        // While the controls are taken the player lets go and waits for them; time spent so is no
+        // sign of being caught, and whatever moved meanwhile is planned round when they come back.
+        if (!engine_->Actions().IsEnabled(kWalkingControls)) {
+            stop();
+            withoutControls += 1.0 / options_.fps;
+            if (withoutControls > kControlsPatience)
+                throw PilotFailure(
+                    fmt::format("the player cannot get to {}: the walking controls were taken for {:.0f} s",
+                                what, kControlsPatience));
+            Frame();
+            continue;
+        }
+        if (withoutControls > 0) {
+            withoutControls = 0;
+            replan(at);
+            continue;
+        }
         if (next + 1 < corners.size()) {
             // A turn is taken at the corner or once past it, never before: the way round a post
             // keeps only a hand's breadth from it.

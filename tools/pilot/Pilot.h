@@ -94,7 +94,9 @@ public:
     /// Walks the object named "Player" to the object along the navigation mesh with the move input:
     /// W steered by the mouse on keyboard and mouse, a finger on the on-screen stick on touch. What the
     /// mesh does not know (a hearse on the road, whatever the player is caught on) it goes round. Keys
-    /// held before (a run key) stay held. PilotFailure when the player stops getting closer for 4 s.
+    /// held before (a run key) stay held. While the game has the walking controls switched off (a pop-up,
+    /// a talk) the player lets go and waits for them. PilotFailure when the player stops getting closer
+    /// for 4 s of walking, or the controls stay off for 10 s.
     void Walk(const std::string& object);
     /// `reach`: metres from `world` (in the ground plane) that count as there.
     void Walk(engine::Vec3 world, const std::string& what, float reach = 1.2f);
