@@ -1,7 +1,7 @@
 #pragma once
 // What both kinds of ghost share: the four states (walk in, haunt, walk home, flee), their tasks on the
-// shared walker, the haunting spot drawn round a point, the stone that sends a ghost off and its leaving
-// the spawner's list. The owner T adds what its haunt does.
+// shared walker, the haunting spot drawn round a point and kept to, the stone that sends a ghost off and
+// its leaving the spawner's list. The owner T adds what its haunt does.
 //
 // T provides: `static constexpr std::array<const char*, 4> kStateNames` (the states' names for
 // `nameState`, in the order arrive, haunt, home, flee); `static constexpr float kHauntRadius` (metres
@@ -155,6 +155,10 @@ public:
 protected:
     NpcSetanBase() : NpcStateMachine<T>(WalkerRules{}) {}
 
+    /// Metres a haunting ghost may be pushed off its spot before it walks back: passing walkers nudge
+    /// it less.
+    static constexpr float kStationSlack = 1;
+
     /// Shows or hides an effect object; nothing without one.
     static void ShowEffect(const engine::Ref<engine::SceneObject>& effect, bool shown) {
         if (engine::SceneObject* object = effect.Get()) object->SetActive(shown);
@@ -183,6 +187,11 @@ private:
     }
     /// Sets off for `destination`; true when it is there at once.
     bool SetOff(engine::Vec3 destination) { return this->SetNpcDestination(destination); }
+    /// Pushed further than kStationSlack from `station`, on the ground.
+    bool PushedOff(engine::Vec3 station) const {
+        const engine::Vec3 offset = this->Object().Position() - station;
+        return offset.x * offset.x + offset.z * offset.z > kStationSlack * kStationSlack;
+    }
     void Leave() {
         if (IsHaunting() && !left_) Self().EndHaunt();
         left_ = true;
@@ -194,10 +203,22 @@ private:
             co_await engine::Until{[this] { return this->HasReachedDestination(); }};
         ChangeStateToMengganggu();
     }
+    /// Passers-by push a standing agent aside, and a haunt lasts until a stone ends it: a ghost that did
+    /// not go back to where it settled would in the end stand wherever the crowd had pushed it, in its
+    /// way.
     engine::Routine TaskMengganggu() {
+        // The waits are named: the compiler frees a temporary awaited in a loop twice when the routine
+        // is destroyed while it waits there.
+        engine::Until arrived{[this] { return this->HasReachedDestination(); }};
         const engine::Vec3 spot = this->RandomNavSphere(PointOr(Self().HauntPoint()), T::kHauntRadius);
-        if (!SetOff(spot)) co_await engine::Until{[this] { return this->HasReachedDestination(); }};
+        if (!SetOff(spot)) co_await arrived;
         Self().StartHaunt();
+        const engine::Vec3 station = this->Object().Position();
+        engine::Until pushedOff{[this, station] { return PushedOff(station); }};
+        for (;;) {
+            co_await pushedOff;
+            if (!SetOff(station)) co_await arrived;
+        }
     }
     engine::Routine TaskPulang() { return TaskVanish(); }
     engine::Routine TaskKabur() { return TaskVanish(); }

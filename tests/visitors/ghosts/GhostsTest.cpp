@@ -1,6 +1,7 @@
 // Ghosts on a real navigation mesh with the shipped ghost, stone and mourner templates: the cap on a
 // plot's ghosts, the haunt that slows the keeper and the mourners near it until a stone hits it, which
-// ghost gives the keeper his speed back, the stall's milder ghost, and the spacing of a spawner's tries.
+// ghost gives the keeper his speed back, the stall's milder ghost, a haunting ghost keeping to its spot
+// when pushed, and the spacing of a spawner's tries.
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,33 @@ TEST_F(GhostsWorld, TheStallGhostOnlySmokesAndIsNotReportedWhenHit) {
     EXPECT_EQ(fledReports, 0);
     EXPECT_TRUE(SecondsUntil(30, [&] { return !setan; }));
     EXPECT_EQ(stallSpawner->JumlahSetanDiScene(), 0);
+}
+
+TEST_F(GhostsWorld, AHauntingGhostPushedOffItsSpotGoesBackToIt) {
+    spawner->fixSpawnRate = 1000;
+    spawner->isGraveyardUnlock = true;
+    stallSpawner->isSpawnerActive = true;
+    // Someone who gives way to nobody walks straight through where the ghost stands and drives it
+    // before him for metres, as the crowd shoves a ghost that haunts for hours.
+    auto pushedThrough = [&](auto& setan) {
+        ASSERT_TRUE(Settled(setan));
+        const Vec3 settled = setan.Object().Position();
+        engine::SceneObject& walker = world.CreateObject("Walker");
+        walker.SetPosition(settled - Vec3(3, 0, 0));
+        auto& stride = walker.AddComponent<engine::nav::NavAgent>();
+        stride.avoidance = false;
+        Frames(1);
+        ASSERT_TRUE(stride.SetDestination(settled + Vec3(6, 0, 0)));
+        ASSERT_TRUE(SecondsUntil(20, [&] { return stride.HasArrived(); }));
+        walker.Destroy();
+        EXPECT_TRUE(
+            SecondsUntil(10, [&] { return glm::distance(setan.Object().Position(), settled) < 0.1f; }))
+            << "left " << glm::distance(setan.Object().Position(), settled) << " m off its spot";
+        EXPECT_TRUE(setan.IsHaunting());
+        EXPECT_TRUE(setan.vfxHauntAsap->ActiveSelf());
+    };
+    pushedThrough(Spawn());
+    pushedThrough(*stallSpawner->SpawnNpcSetan()->GetComponent<NpcSetanTokoBunga>());
 }
 
 TEST_F(GhostsWorld, TheStallLoopWaitsAWholeNumberOfSecondsFromItsRange) {
