@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "engine/core/Math.h"
+
 namespace engine::render {
 
 template <void (*Delete)(GLuint)>
@@ -67,6 +69,16 @@ inline GLuint NewTexture() {
     GLuint id = 0;
     glGenTextures(1, &id);
     return id;
+}
+/// Gives `texture` one level of `format` at `size`, sampled with `filter` and clamped at its edges;
+/// leaves it bound to GL_TEXTURE_2D.
+inline void StoreTexture(GLuint texture, GLenum format, IVec2 size, GLint filter) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 inline GLuint NewFramebuffer() {
     GLuint id = 0;

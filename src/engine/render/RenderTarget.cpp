@@ -18,12 +18,7 @@ void RenderTarget::Resize(IVec2 size) {
     color_.Reset(gl::NewTexture());
     depth_.Reset(gl::NewRenderbuffer());
 
-    glBindTexture(GL_TEXTURE_2D, color_.Get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::StoreTexture(color_.Get(), GL_RGBA8, size, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     glBindRenderbuffer(GL_RENDERBUFFER, depth_.Get());

@@ -1,23 +1,9 @@
 #include "engine/render/SplitPass.h"
 
 #include "engine/core/Error.h"
+#include "engine/render/GlHandle.h"
 
 namespace engine::render {
-
-namespace {
-
-/// One level, read texel by texel.
-void MakeTexture(GLuint texture, GLenum format, IVec2 size) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-}  // namespace
 
 std::unique_ptr<SplitPass> SplitPass::Open(Window& window) {
     std::unique_ptr<SharedContext> context = window.ShareContext();
@@ -112,8 +98,10 @@ void SplitPass::Fit(IVec2 size) {
     glDeleteTextures(1, &depth_);
     glGenTextures(1, &color_);
     glGenTextures(1, &depth_);
-    MakeTexture(color_, GL_RGBA8, size);
-    MakeTexture(depth_, GL_DEPTH_COMPONENT24, size);
+    // Read texel by texel.
+    gl::StoreTexture(color_, GL_RGBA8, size, GL_NEAREST);
+    gl::StoreTexture(depth_, GL_DEPTH_COMPONENT24, size, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
