@@ -13,6 +13,8 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     /// Drawn instead of `mesh` where the item is small on screen, and cast its shadow; nullptr for none.
     const Mesh* coarseMesh = nullptr;
+    /// Drawn instead of `mesh` where the item is of a middle size on screen; nullptr for none.
+    const Mesh* middleMesh = nullptr;
     /// Model to world.
     Mat4 world{1.0f};
     /// Multiplies the vertex colours (linear RGB; alpha multiplies `alpha`).

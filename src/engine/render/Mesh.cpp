@@ -193,4 +193,9 @@ void Mesh::Update(const MeshData& data) {
     data_ = data;
 }
 
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const MeshData& whole) {
+    if (!mesh) mesh = std::make_unique<Mesh>(detail.indices.empty() ? whole : detail);
+    return *mesh;
+}
+
 }  // namespace engine::render

@@ -2,6 +2,8 @@
 // A mesh uploaded to the GPU, drawn by the Renderer through DrawItems. Needs a current GL context for
 // its whole life.
 
+#include <memory>
+
 #include "engine/render/Bounds.h"
 #include "engine/render/GlHandle.h"
 #include "engine/render/MeshData.h"
@@ -61,5 +63,9 @@ private:
     int indexCount_ = 0;
     GLenum indexType_ = GL_UNSIGNED_SHORT;
 };
+
+/// `detail` uploaded into `mesh` the first time (a GL context must be current); the whole model when
+/// the detail left nothing.
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const MeshData& whole);
 
 }  // namespace engine::render

@@ -35,28 +35,36 @@ constexpr float kSmallestFarShape = 0.05f;
 }  // namespace
 
 void Model::OnLoaded() {
-    ModelBuilder builder, coarse;
+    ModelBuilder builder, middle, coarse;
     for (const Shape& shape : shapes) {
         try {
             builder.Add(shape);
+            // Where a prop is drawn middle-sized its bevels are under a pixel: they go, most of its
+            // faces (a bevelled box has 44 triangles, a plain one 12).
+            ShapeDesc plainer = MiddleShape(shape, kSmallMiddleShape);
+            plainer.bevel = 0;
+            middle.Add(plainer);
             if (std::optional<ShapeDesc> far = CoarseShape(shape, kSmallestFarShape)) coarse.Add(*far);
         } catch (const EngineError& e) {
             throw EngineError(Path() + ": " + e.what());
         }
     }
     data_ = builder.Finish(groundShade);
+    middleData_ = middle.Finish(groundShade);
     coarseData_ = coarse.Finish(groundShade);
     bounds_ = data_.ComputeBounds();
 }
 
 const Mesh& Model::GetMesh() const {
-    if (!mesh_) mesh_ = std::make_unique<Mesh>(data_);
-    return *mesh_;
+    return UploadOnce(mesh_, data_, data_);
 }
 
 const Mesh& Model::GetCoarseMesh() const {
-    if (!coarseMesh_) coarseMesh_ = std::make_unique<Mesh>(coarseData_.indices.empty() ? data_ : coarseData_);
-    return *coarseMesh_;
+    return UploadOnce(coarseMesh_, coarseData_, data_);
+}
+
+const Mesh& Model::GetMiddleMesh() const {
+    return UploadOnce(middleMesh_, middleData_, data_);
 }
 
 }  // namespace engine::render

@@ -32,6 +32,9 @@ public:
     /// The model with fewer faces, for where it is small on screen (see CoarseShape); uploaded on first
     /// use.
     const Mesh& GetCoarseMesh() const;
+    /// The model with fewer segments and no bevels, for a middle distance (see MiddleShape); uploaded
+    /// on first use.
+    const Mesh& GetMiddleMesh() const;
     const Bounds& LocalBounds() const { return bounds_; }
 
     std::vector<Shape> shapes;
@@ -40,9 +43,11 @@ public:
 private:
     MeshData data_;
     MeshData coarseData_;
+    MeshData middleData_;
     Bounds bounds_;
     mutable std::unique_ptr<Mesh> mesh_;
     mutable std::unique_ptr<Mesh> coarseMesh_;
+    mutable std::unique_ptr<Mesh> middleMesh_;
 };
 
 }  // namespace engine::render

@@ -74,6 +74,8 @@ std::optional<ShapeDesc> CoarseShape(const ShapeDesc& shape, float smallest);
 /// eye, a brow, a button) at most six segments and no bevel, else its bevel and two thirds of its
 /// segments (at least six, never more than it had).
 ShapeDesc MiddleShape(const ShapeDesc& shape, float small);
+/// Metres: shapes smaller than this in every direction are made plainer in a middle model.
+inline constexpr float kSmallMiddleShape = 0.12f;
 
 /// Bone names to bone indices (0..255).
 using BoneIndices = std::unordered_map<std::string, int>;

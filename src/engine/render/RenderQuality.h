@@ -10,6 +10,9 @@ inline constexpr float kMiddleFigureScale = 3;
 /// Items with a coarse mesh narrower on screen (their bounds' diagonal) than this times
 /// QualitySettings::coarseFigurePixels are drawn with it.
 inline constexpr float kCoarsePropScale = 0.5f;
+/// Items with a middle mesh narrower on screen than this times the coarse ones' width are drawn with
+/// it: there a bevel of a few centimetres is under a pixel.
+inline constexpr float kMiddlePropScale = 2;
 
 /// The cost knobs behind a quality level; each can also be set on its own.
 struct QualitySettings {

@@ -900,13 +900,22 @@ Visible MakeVisible(const DrawItem& item, const Bounds& bounds, Vec3 camera, Lam
 }
 
 /// `visible` drawn with its item's coarse mesh when it has one and is smaller on screen than
-/// `pixels` across, or always when `pixels` is negative (a shadow: too soft to show small parts).
+/// `pixels` across, or always when `pixels` is negative (a shadow: too soft to show small parts);
+/// with its middle mesh when it is smaller than kMiddlePropScale times that.
 Visible Coarsened(Visible visible, const FrameSetup& setup, float pixels, RenderStats& stats) {
-    if (!visible.item->coarseMesh) return visible;
-    if (pixels >= 0 && visible.size * setup.pixelsPerMetre >= pixels * std::sqrt(visible.distance2))
+    const DrawItem& item = *visible.item;
+    if (pixels < 0) {
+        if (item.coarseMesh) visible.mesh = item.coarseMesh;
         return visible;
-    visible.mesh = visible.item->coarseMesh;
-    if (pixels >= 0) ++stats.coarseItems;
+    }
+    float across = visible.size * setup.pixelsPerMetre, distance = std::sqrt(visible.distance2);
+    if (item.coarseMesh && across < pixels * distance) {
+        visible.mesh = item.coarseMesh;
+        ++stats.coarseItems;
+    } else if (item.middleMesh && across < pixels * kMiddlePropScale * distance) {
+        visible.mesh = item.middleMesh;
+        ++stats.middleItems;
+    }
     return visible;
 }
 

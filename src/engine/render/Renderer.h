@@ -44,7 +44,7 @@ struct RenderStats {
     int shadowCasters = 0;
     /// Figures and items drawn with their coarse mesh, small on screen.
     int coarseItems = 0;
-    /// Figures drawn with their middle mesh.
+    /// Figures and items drawn with their middle mesh.
     int middleItems = 0;
     /// 1 when the statics were drawn into the cached shadow layer this frame, else 0.
     int staticShadowsDrawn = 0;

@@ -52,9 +52,11 @@ DrawItem ItemOf(const MeshRenderer& renderer, const Mesh& mesh) {
     DrawItem item;
     item.mesh = &mesh;
     item.world = renderer.Object().WorldMatrix();
-    // An edited mesh has no coarse form.
-    if (renderer.model && &mesh == &renderer.model->GetMesh())
+    // An edited mesh has no plainer forms.
+    if (renderer.model && &mesh == &renderer.model->GetMesh()) {
         item.coarseMesh = &renderer.model->GetCoarseMesh();
+        item.middleMesh = &renderer.model->GetMiddleMesh();
+    }
     renderer.ApplyTo(item);
     return item;
 }

@@ -31,10 +31,9 @@ namespace {
 
 /// Metres: shapes smaller than this in every direction are left out of the coarse figure.
 constexpr float kSmallestFarShape = 0.03f;
-/// Metres: shapes smaller than this in every direction are made plainer in the middle figure.
-constexpr float kSmallMiddleShape = 0.12f;
-/// Metres: shapes smaller than this in every direction cast no shadow a soft shadow map could show.
-constexpr float kSmallestShadowShape = 0.08f;
+/// Metres: shapes smaller than this in every direction cast no shadow a soft shadow map could show
+/// (under two texels of the default map, 9 cm).
+constexpr float kSmallestShadowShape = 0.15f;
 
 enum class Detail { Full, Middle, Coarse, Shadow };
 
@@ -106,16 +105,6 @@ void SkinnedModel::OnLoaded() {
     boneBounds_.assign(boneNames_.size(), Bounds{});
     for (size_t i = 0; i < data_.positions.size(); ++i) boneBounds_[data_.bones[i]].Add(data_.positions[i]);
 }
-
-namespace {
-
-/// `detail` uploaded into `mesh` the first time; the whole figure when the detail left nothing.
-const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const MeshData& whole) {
-    if (!mesh) mesh = std::make_unique<Mesh>(detail.indices.empty() ? whole : detail);
-    return *mesh;
-}
-
-}  // namespace
 
 const Mesh& SkinnedModel::GetMesh() const {
     return UploadOnce(mesh_, data_, data_);

@@ -11,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedDrawItem.h"
@@ -416,6 +417,38 @@ TEST_F(RenderTest, FiguresSmallOnScreenAreDrawnCoarse) {
     EXPECT_EQ(renderer_->Stats().coarseItems, 1);
     EXPECT_EQ(renderer_->Stats().triangles, whole->TriangleCount() + coarse->TriangleCount());
     EXPECT_LT(coarse->TriangleCount(), whole->TriangleCount());
+}
+
+TEST_F(RenderTest, ItemsAreDrawnPlainerTheSmallerTheyAreOnScreen) {
+    render::Model model;
+    model.shapes.resize(2);
+    static_cast<ShapeDesc&>(model.shapes[0]) = Shape(ShapeKind::Box, {1, 1, 1});
+    model.shapes[0].bevel = 0.05f;
+    static_cast<ShapeDesc&>(model.shapes[1]) = Shape(ShapeKind::Sphere, {0.6f, 0.6f, 0.6f});
+    model.shapes[1].position = {0, 0.8f, 0};
+    model.shapes[1].segments = 12;
+    model.OnLoaded();
+    const Mesh &whole = model.GetMesh(), &middle = model.GetMiddleMesh(), &coarse = model.GetCoarseMesh();
+    EXPECT_LT(middle.TriangleCount(), whole.TriangleCount());
+    EXPECT_LT(coarse.TriangleCount(), middle.TriangleCount());
+
+    // High draws items under 40 pixels across (their bounds' diagonal) coarse and under 80 middle.
+    RenderTarget target({320, 240});
+    float pixelsPerMetre = 0.5f * 240 / std::tan(glm::radians(25.0f));
+    float across = glm::length(model.LocalBounds().Extent()) * pixelsPerMetre;
+    std::vector<DrawItem> items;
+    for (float pixels : {120.0f, 60.0f, 30.0f}) {
+        DrawItem item = Item(&whole, Vec3{0, 0, across / pixels} - model.LocalBounds().Center());
+        item.middleMesh = &middle;
+        item.coarseMesh = &coarse;
+        items.push_back(item);
+    }
+    renderer_->Render(Scene(Camera::LookAt({0, 0, 0}, {0, 0, 1}), items), target);
+    EXPECT_EQ(renderer_->Stats().itemsDrawn, 3);
+    EXPECT_EQ(renderer_->Stats().middleItems, 1);
+    EXPECT_EQ(renderer_->Stats().coarseItems, 1);
+    EXPECT_EQ(renderer_->Stats().triangles,
+              whole.TriangleCount() + middle.TriangleCount() + coarse.TriangleCount());
 }
 
 TEST_F(RenderTest, TheWindowsViewDrawsWhatAnOffscreenPictureOfTheFrameDraws) {
