@@ -161,6 +161,10 @@ void Engine::Step(float dt, bool pollWindow) {
                 closeRequested_ = true;
             if (auto translated = FromSdl(event, window_->Size())) feed(*translated);
         }
+    } else {
+        // The caller gives the input; a signal to quit still comes as an event.
+        closeRequested_ = closeRequested_ || SDL_QuitRequested();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     for (const InputEvent& event : injected_) feed(event);
     injected_.clear();

@@ -81,7 +81,10 @@ public:
     /// Runs frames in real time until the game quits or the window is closed; returns the exit code.
     int Run();
     /// Runs one frame of `dt` seconds: the window's events (when `pollWindow`), then the queued ones.
+    /// Not polled, the window's events are dropped, all but a request to quit (see CloseRequested).
     void Step(float dt, bool pollWindow = true);
+    /// Whether the window was closed or the process asked to quit (e.g. by a signal).
+    bool CloseRequested() const { return closeRequested_; }
     /// Queues an input event for the next Step, as if the player had made it.
     void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
     /// Writes what the window shows now as a PNG.

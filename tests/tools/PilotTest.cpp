@@ -106,6 +106,15 @@ TEST_F(Pilot, ClosingTheWindowEndsTheGame) {
     EXPECT_EQ(p.Game().Run(), 0);
 }
 
+TEST_F(Pilot, StopsWhenAskedToQuit) {
+    // A signal to quit comes as an event that the pilot's frames, which give their own input, still hear.
+    pilot::Pilot p(Headless());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_THROW(p.Wait(0.1), pilot::PilotFailure);
+}
+
 // A wall the navigation mesh was baked without stands across the keeper's path, as a hearse would:
 // the walk goes round it, at the slowest frame rate and the fastest.
 TEST_F(Pilot, WalksRoundWhatTheNavigationMeshDoesNotKnow) {

@@ -147,6 +147,7 @@ void Pilot::Start() {
 
 void Pilot::Frame() {
     engine_->Step(1.0f / static_cast<float>(options_.fps), false);
+    if (engine_->CloseRequested()) throw PilotFailure("asked to quit");
     CheckFaults();
     frameRun.Raise();
 }
