@@ -20,6 +20,10 @@ constexpr float kForcedMoveSpeed = 4;
 constexpr float kTurnSeconds = 0.3f;
 /// Members this close (m, horizontally) to the line's position do not turn.
 const float kTurnDistance = std::sqrt(0.001f);
+/// Metres a member standing in line may be pushed off its slot before it walks back.
+constexpr float kSlotSlack = 1;
+/// Seconds between looks for members pushed off their slots.
+constexpr double kPlaceCheckSeconds = 1;
 }  // namespace
 
 void QueueManager::Describe(engine::Schema<QueueManager>& schema) {
@@ -88,26 +92,53 @@ void QueueManager::Prune() {
     });
 }
 
+void QueueManager::OnStart() {
+    Run(KeepPlaces());
+}
+
+void QueueManager::WalkToSlot(size_t index) {
+    engine::SceneObject* member = queue[index].Get();
+    AIPelayat* pelayat = member ? member->GetComponent<AIPelayat>() : nullptr;
+    if (!pelayat) return;
+    const engine::Vec3 slot = SlotPosition(static_cast<int>(index));
+    auto arrived = [self = engine::Ref<QueueManager>(this)] {
+        if (QueueManager* line = self.Get()) line->MemberArrived();
+    };
+    if (pelayat->agent) {
+        pelayat->SetMoveTo(slot, arrived);
+        return;
+    }
+    engine::log::Warn("DiPaksa Move: {}", member->Name());
+    const float seconds = glm::distance(member->Position(), slot) / kForcedMoveSpeed;
+    Run(engine::MoveTo(member->Self(), slot, seconds, {.onComplete = arrived}));
+}
+
+// Passers-by push a standing agent aside: a member left where it was pushed would stand out of the
+// line, in the way of those passing.
+engine::Routine QueueManager::KeepPlaces() {
+    for (;;) {
+        co_await engine::Seconds(kPlaceCheckSeconds);
+        for (size_t i = 0; i < queue.size(); ++i) {
+            engine::SceneObject* member = queue[i].Get();
+            AIPelayat* pelayat = member ? member->GetComponent<AIPelayat>() : nullptr;
+            engine::nav::NavAgent* agent = pelayat ? pelayat->agent.Get() : nullptr;
+            // One still walking to its slot is on its way; one that arrived stands where the mesh lets it,
+            // its destination.
+            if (!agent || !agent->HasArrived()) continue;
+            engine::Vec3 offset = member->Position() - agent->Destination();
+            offset.y = 0;
+            if (glm::length(offset) > kSlotSlack) WalkToSlot(i);
+        }
+    }
+}
+
 void QueueManager::Reposition() {
     const engine::Vec3 head = Object().Position();
     turning_.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
         engine::SceneObject* member = queue[i].Get();
         if (!member) continue;
-        const engine::Vec3 slot = SlotPosition(static_cast<int>(i));
-        AIPelayat* pelayat = member->GetComponent<AIPelayat>();
-        if (pelayat && pelayat->agent) {
-            pelayat->SetMoveTo(slot, [self = engine::Ref<QueueManager>(this)] {
-                if (QueueManager* line = self.Get()) line->MemberArrived();
-            });
-        } else if (pelayat) {
-            engine::log::Warn("DiPaksa Move: {}", member->Name());
-            const float seconds = glm::distance(member->Position(), slot) / kForcedMoveSpeed;
-            Run(engine::MoveTo(member->Self(), slot, seconds,
-                               {.onComplete = [self = engine::Ref<QueueManager>(this)] {
-                                   if (QueueManager* line = self.Get()) line->MemberArrived();
-                               }}));
-        }
+        WalkToSlot(i);
         engine::Vec3 toHead = head - member->Position();
         toHead.y = 0;
         if (glm::length(toHead) > kTurnDistance)

@@ -13,10 +13,11 @@ namespace TamrokCode {
 
 /// A line of customers standing `spacing` apart along the object's forward direction from its position
 /// (slot 0, the head). Mourners are walked to their slots; the head is announced on every join and every
-/// arrival. A member that has been destroyed gives up its place.
+/// arrival. A member that has been destroyed gives up its place; one pushed off its slot walks back.
 class QueueManager : public engine::Component {
 public:
     static void Describe(engine::Schema<QueueManager>& schema);
+    void OnStart() override;
 
     /// Joins `obj` at the back and walks the line; `onFirstQueue` runs once, the first time `obj` is found
     /// at the head. Refused (false) when it is already in the line or the line is full.
@@ -47,6 +48,9 @@ public:
 
 private:
     void Reposition();
+    /// Walks the member at `index` to its slot.
+    void WalkToSlot(size_t index);
+    engine::Routine KeepPlaces();
     void CheckFirstQueue();
     void MemberArrived();
     /// Drops members that have been destroyed, with their callbacks.

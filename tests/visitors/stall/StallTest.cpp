@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "foundation/core/LocalizedText.h"
 #include "foundation/core/economy/CurrencyClass.h"
@@ -303,6 +305,34 @@ TEST_F(StallWorld, ACustomerDestroyedInLineGivesUpTheFrontAndItsPlace) {
     Frames(1);
     EXPECT_EQ(shop->FrontCustomer(), nullptr);
     EXPECT_EQ(line->Count(), 0);
+}
+
+TEST_F(StallWorld, ACustomerPushedOffItsPlaceInLineWalksBack) {
+    ServedCustomer();
+    AIPelayat& second = Customer();
+    const Vec3 place = line->SlotPosition(1);
+    auto offPlace = [&] {
+        Vec3 offset = second.Object().Position() - place;
+        return std::hypot(offset.x, offset.z);
+    };
+    ASSERT_TRUE(SecondsUntil(20, [&] { return second.agent->HasArrived() && offPlace() < 0.5f; }));
+    // Someone who gives way to nobody walks straight through the place and drives the customer before
+    // him for metres.
+    engine::SceneObject& walker = world.CreateObject("Walker");
+    walker.SetPosition(place - Vec3(3, 0, 0));
+    auto& stride = walker.AddComponent<engine::nav::NavAgent>();
+    stride.avoidance = false;
+    Frames(1);
+    ASSERT_TRUE(stride.SetDestination(place + Vec3(6, 0, 0)));
+    float pushed = 0;
+    ASSERT_TRUE(SecondsUntil(20, [&] {
+        pushed = std::max(pushed, offPlace());
+        return stride.HasArrived();
+    }));
+    walker.Destroy();
+    ASSERT_GT(pushed, 1.0f) << "the walker went round";
+    EXPECT_TRUE(SecondsUntil(10, [&] { return offPlace() < 0.5f; })) << "left " << offPlace() << " m off";
+    EXPECT_EQ(line->Count(), 2);
 }
 
 /// The save test's cemetery with the stall's four shelves.
