@@ -31,8 +31,10 @@ namespace {
 
 constexpr int kMaxPointLights = 8;
 /// Triangles after which drawing is flushed, so that a software rasteriser starts on them while the
-/// rest is still being submitted (a hardware driver treats the flush as a hint).
-constexpr int kFlushTriangles = 10000;
+/// rest is still being submitted (a hardware driver treats the flush as a hint). Each flush costs the
+/// submitting thread a new batch of work to set up: on the busiest view 10,000 made frames 0.7 ms
+/// slower, 32,000 gave the rasteriser too late a start.
+constexpr int kFlushTriangles = 25000;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kMergeDepthUnit = 2;
 constexpr GLint kFigureShadowUnit = 3;
@@ -464,7 +466,6 @@ struct Renderer::Impl {
     std::vector<const SkinnedDrawItem*> skinnedOpaque, skinnedBlended, skinnedCasters;
     size_t skinnedFirst = 0;
     bool windowHasDepth = false;
-    int flushTriangles = kFlushTriangles;
 
     /// The frame being drawn and the program and lamps last made current for it, one a drawing thread.
     struct Drawing {
@@ -1100,7 +1101,7 @@ void Renderer::Impl::DrawSkinned(Drawing& drawing, const ShaderProgram* position
                                  std::span<const SkinnedDrawItem* const> items, size_t firstInstance,
                                  RenderStats& stats) {
     if (items.empty()) return;
-    FlushEvery flush{flushTriangles};
+    FlushEvery flush{kFlushTriangles};
     glFrontFace(GL_CW);
     for (size_t i = 0; i < items.size(); ++i) {
         const SkinnedDrawItem& item = *items[i];
@@ -1149,7 +1150,7 @@ void Renderer::Impl::Upload() {
 }
 
 void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats) {
-    FlushEvery flush{flushTriangles};
+    FlushEvery flush{kFlushTriangles};
     for (const Group& group : groups) {
         if (!positionsOnly) UseLamps(windowDrawing, group.lamps, false);
         glFrontFace(group.flips ? GL_CCW : GL_CW);
@@ -1160,7 +1161,7 @@ void Renderer::Impl::DrawGroups(const std::vector<Group>& groups, bool positions
         }
         GLenum indexType = positionsOnly ? group.mesh->PositionIndexType() : group.mesh->IndexType();
         int perInstance = std::max(group.mesh->TriangleCount(), 1);
-        int chunk = std::max(1, flushTriangles / perInstance);
+        int chunk = std::max(1, kFlushTriangles / perInstance);
         for (int first = 0; first < group.count; first += chunk) {
             int count = std::min(chunk, group.count - first);
             PointInstances(instanceBuffer.Get(), group.first + static_cast<size_t>(first));
