@@ -193,9 +193,13 @@ void Mesh::Update(const MeshData& data) {
     data_ = data;
 }
 
-const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const MeshData& whole) {
-    if (!mesh) mesh = std::make_unique<Mesh>(detail.indices.empty() ? whole : detail);
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& data) {
+    if (!mesh) mesh = std::make_unique<Mesh>(data);
     return *mesh;
+}
+
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const Mesh& whole) {
+    return detail.indices.empty() ? whole : UploadOnce(mesh, detail);
 }
 
 }  // namespace engine::render

@@ -64,8 +64,10 @@ private:
     GLenum indexType_ = GL_UNSIGNED_SHORT;
 };
 
-/// `detail` uploaded into `mesh` the first time (a GL context must be current); the whole model when
-/// the detail left nothing.
-const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const MeshData& whole);
+/// `data` uploaded into `mesh` the first time (a GL context must be current).
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& data);
+/// The same for a plainer copy of a model: `whole` itself when the copy is empty (it left nothing, or
+/// nothing was plainer).
+const Mesh& UploadOnce(std::unique_ptr<Mesh>& mesh, const MeshData& detail, const Mesh& whole);
 
 }  // namespace engine::render

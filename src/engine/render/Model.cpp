@@ -56,15 +56,15 @@ void Model::OnLoaded() {
 }
 
 const Mesh& Model::GetMesh() const {
-    return UploadOnce(mesh_, data_, data_);
+    return UploadOnce(mesh_, data_);
 }
 
 const Mesh& Model::GetCoarseMesh() const {
-    return UploadOnce(coarseMesh_, coarseData_, data_);
+    return UploadOnce(coarseMesh_, coarseData_, GetMesh());
 }
 
 const Mesh& Model::GetMiddleMesh() const {
-    return UploadOnce(middleMesh_, middleData_, data_);
+    return UploadOnce(middleMesh_, middleData_, GetMesh());
 }
 
 }  // namespace engine::render

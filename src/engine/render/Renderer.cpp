@@ -912,10 +912,10 @@ Visible Coarsened(Visible visible, const FrameSetup& setup, float pixels, Render
     float across = visible.size * setup.pixelsPerMetre, distance = std::sqrt(visible.distance2);
     if (item.coarseMesh && across < pixels * distance) {
         visible.mesh = item.coarseMesh;
-        ++stats.coarseItems;
+        if (visible.mesh != item.mesh) ++stats.coarseItems;
     } else if (item.middleMesh && across < pixels * kMiddlePropScale * distance) {
         visible.mesh = item.middleMesh;
-        ++stats.middleItems;
+        if (visible.mesh != item.mesh) ++stats.middleItems;
     }
     return visible;
 }

@@ -107,19 +107,19 @@ void SkinnedModel::OnLoaded() {
 }
 
 const Mesh& SkinnedModel::GetMesh() const {
-    return UploadOnce(mesh_, data_, data_);
+    return UploadOnce(mesh_, data_);
 }
 
 const Mesh& SkinnedModel::GetCoarseMesh() const {
-    return UploadOnce(coarseMesh_, coarseData_, data_);
+    return UploadOnce(coarseMesh_, coarseData_, GetMesh());
 }
 
 const Mesh& SkinnedModel::GetMiddleMesh() const {
-    return UploadOnce(middleMesh_, middleData_, data_);
+    return UploadOnce(middleMesh_, middleData_, GetMesh());
 }
 
 const Mesh& SkinnedModel::GetShadowMesh() const {
-    return UploadOnce(shadowMesh_, shadowData_, data_);
+    return UploadOnce(shadowMesh_, shadowData_, GetMesh());
 }
 
 }  // namespace engine::render
