@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,12 +66,14 @@ constexpr double kLookEvery = 0.2;
 /// Metres round a stuck walker within which the others are named.
 constexpr float kAround = 4;
 
-/// One quarter-hour's figures.
+/// One quarter-hour's figures. The counts are the lowest of all its looks: what leaks raises that
+/// floor, while the crowd of the moment (walkers, litter, an open panel) swings above it by more than
+/// a leak must be let grow.
 struct Quarter {
     int burials = 0;
     int tips = 0;
-    size_t objects = 0;
-    size_t subscriptions = 0;
+    size_t objects = std::numeric_limits<size_t>::max();
+    size_t subscriptions = std::numeric_limits<size_t>::max();
 };
 
 /// A walker being watched: where it was last seen making headway, and since when (game s).
@@ -155,17 +158,13 @@ private:
         return quarters_[index];
     }
 
-    /// The figures of each quarter as it closes, the walkers and the bookings.
+    /// The quarter's counts, the walkers and the bookings.
     void Look() {
         if (Now() < nextLook_) return;
         nextLook_ = Now() + kLookEvery;
-        const size_t closed = static_cast<size_t>((Now() - start_) / kQuarter);
-        while (sampled_ < closed && sampled_ < static_cast<size_t>(kQuarters)) {
-            if (quarters_.size() <= sampled_) quarters_.resize(sampled_ + 1);
-            quarters_[sampled_].objects = World().ObjectCount();
-            quarters_[sampled_].subscriptions = engine::Subscription::LiveCount();
-            ++sampled_;
-        }
+        Quarter& quarter = Current();
+        quarter.objects = std::min(quarter.objects, World().ObjectCount());
+        quarter.subscriptions = std::min(quarter.subscriptions, engine::Subscription::LiveCount());
         LookAtWalkers();
         LookAtBookings();
     }
@@ -401,7 +400,6 @@ private:
     pilot::Pilot* pilot;
     double start_ = 0;
     std::vector<Quarter> quarters_;
-    size_t sampled_ = 0;
     double nextLook_ = 0;
     std::vector<int32_t> fees_;
     std::map<const engine::nav::NavAgent*, Watched> watched_;
@@ -439,9 +437,9 @@ TEST_F(Journey, Soak) {
     const std::vector<Quarter>& quarters = soak.Quarters();
     std::string figures;
     for (size_t q = 0; q < quarters.size(); ++q)
-        figures += fmt::format("\nquarter {}: {} burials, {} tips, {} objects, {} subscriptions", q + 1,
-                               quarters[q].burials, quarters[q].tips, quarters[q].objects,
-                               quarters[q].subscriptions);
+        figures += fmt::format(
+            "\nquarter {}: {} burials, {} tips, at the fewest {} objects and {} subscriptions", q + 1,
+            quarters[q].burials, quarters[q].tips, quarters[q].objects, quarters[q].subscriptions);
     RecordProperty("figures", figures);
     std::printf("%s\n%d customers accepted, %d ghosts chased off\n", figures.c_str(), soak.Accepted(),
                 soak.Chased());
