@@ -75,7 +75,7 @@ Vec2 ChildSize(const UiRect& child, bool row, bool stretch, float breadth, const
     if (stretch && !row)
         size.x = breadth;
     else if (child.FitsWidth())
-        size.x = MeasureContent(child.Object(), 0, context).x;
+        size.x = child.FittedWidth(context);
     if (stretch && row)
         size.y = breadth;
     else if (child.FitsHeight())
@@ -122,6 +122,7 @@ void UiRect::Describe(Schema<UiRect>& schema) {
         .Field("offset", &UiRect::offset)
         .Field("size", &UiRect::size)
         .Field("fit", &UiRect::fit)
+        .Field("maxWidth", &UiRect::maxWidth)
         .Field("grow", &UiRect::grow)
         .Field("ignoreLayout", &UiRect::ignoreLayout)
         .Field("blocksPointer", &UiRect::blocksPointer)
@@ -144,11 +145,16 @@ Vec2 UiRect::Pivot() const {
     return anchor == Anchor::Custom ? pivot : PresetOf(anchor).pivot;
 }
 
+float UiRect::FittedWidth(const LayoutContext& context) const {
+    float natural = MeasureContent(Object(), 0, context).x;
+    return maxWidth > 0 ? std::min(natural, maxWidth) : natural;
+}
+
 Rect UiRect::PlaceIn(const Rect& parent, const LayoutContext& context) const {
     Vec2 low = parent.At(AnchorMin()), high = parent.At(AnchorMax());
     Vec2 span = high - low;
     Vec2 own = span + size;
-    if (FitsWidth()) own.x = MeasureContent(Object(), 0, context).x;
+    if (FitsWidth()) own.x = FittedWidth(context);
     if (FitsHeight()) own.y = MeasureContent(Object(), own.x, context).y;
     own = glm::max(own, Vec2{0});
     Vec2 at = low + span * Pivot() + offset;
@@ -288,7 +294,7 @@ Vec2 MeasureContent(const SceneObject& object, float maxWidth, const LayoutConte
     if (found) return best;
     for (UiRect* child : LaidOutChildren(object)) {
         Vec2 size = child->size;
-        if (child->FitsWidth()) size.x = MeasureContent(child->Object(), 0, context).x;
+        if (child->FitsWidth()) size.x = child->FittedWidth(context);
         if (child->FitsHeight()) size.y = MeasureContent(child->Object(), size.x, context).y;
         best = glm::max(best, size);
         found = true;

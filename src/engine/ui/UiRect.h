@@ -106,6 +106,9 @@ public:
     Vec2 offset{0};
     Vec2 size{100, 100};
     Fit fit = Fit::None;
+    /// With a fitted width, the widest the content may make the element (0: as wide as it asks); text
+    /// inside wraps to it, and a fitted height follows the wrapped lines.
+    float maxWidth = 0;
     /// Share of the spare room along a parent row or column (0: keeps its own size).
     float grow = 0;
     /// A parent layout leaves this element to its anchors.
@@ -121,6 +124,8 @@ public:
     Vec2 Pivot() const;
     bool FitsWidth() const { return fit == Fit::Width || fit == Fit::Both; }
     bool FitsHeight() const { return fit == Fit::Height || fit == Fit::Both; }
+    /// The width a fitted width takes: the content's own, held to `maxWidth`.
+    float FittedWidth(const LayoutContext& context) const;
 
     /// The rectangle at the last layout, in canvas units.
     const Rect& Area() const { return area_; }

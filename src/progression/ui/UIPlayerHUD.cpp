@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/core/LocalizedText.h"
+#include "foundation/core/player/PlayerInputClass.h"
 #include "player/Player_Interaction.h"
 
 namespace TamrokCode {
@@ -56,13 +57,28 @@ void UIPlayerHUD::OnStart() {
         engine::log::Warn("{}: no player targeting to follow", Object().Name());
         return;
     }
-    found_ = targeting->OnInteractableFound.Subscribe(
+    subscriptions_ += targeting->OnInteractableFound.Subscribe(
         [this](engine::Ref<BaseInteractable> target) { ShowTarget(target); });
+    // Every panel switches the input to its own map when it opens; the last one to close gives the
+    // walking or driving controls back.
+    subscriptions_ += Input::PlayerInputClass::OnPlayerUIInput.Subscribe([this] { SetWorldCovered(true); });
+    subscriptions_ +=
+        Input::PlayerInputClass::OnPlayerCharacterInput.Subscribe([this] { SetWorldCovered(false); });
 }
 
 void UIPlayerHUD::ShowTarget(const engine::Ref<BaseInteractable>& target) {
-    const BaseInteractable* found = target.Get();
-    if (!found) {
+    target_ = target;
+    Refresh();
+}
+
+void UIPlayerHUD::SetWorldCovered(bool covered) {
+    worldCovered_ = covered;
+    Refresh();
+}
+
+void UIPlayerHUD::Refresh() {
+    const BaseInteractable* found = target_.Get();
+    if (!found || worldCovered_) {
         Show(uiHoveringInteractInteractable, false);
         Show(uiHoveringSpecialInteractInteractable, false);
         return;

@@ -8,12 +8,13 @@
 namespace TamrokCode {
 
 /// The prompts that name what the player is looking at: the use prompt with the target's hover text,
-/// and the special-use prompt for targets that offer one.
+/// and the special-use prompt for targets that offer one. While a panel covers the world they are hidden,
+/// and come back for the latest target once the player walks or drives again.
 class UIPlayerHUD : public engine::Component {
 public:
     static void Describe(engine::Schema<UIPlayerHUD>& schema);
     void OnCreate() override;
-    /// Listens to the targeting on the player hub's object.
+    /// Listens to the targeting on the player hub's object and to the panels opening and closing.
     void OnStart() override;
 
     /// Shows the prompts for `target`, or hides both for none.
@@ -29,7 +30,12 @@ public:
     engine::Ref<engine::ui::UiLabel> textHoveringSpecialInteractInteractable;
 
 private:
-    engine::Subscription found_;
+    void Refresh();
+    void SetWorldCovered(bool covered);
+
+    engine::Ref<BaseInteractable> target_;
+    bool worldCovered_ = false;
+    engine::Subscriptions subscriptions_;
 };
 
 }  // namespace TamrokCode

@@ -1,5 +1,5 @@
-// Placing elements: anchors, pivots and offsets, rows, columns and grids with fitting and growing,
-// and the canvas scaling with the window so that the layout fits from 960 × 540 to 21:9.
+// Placing elements: anchors, pivots and offsets, rows, columns and grids with fitting (up to a widest)
+// and growing, and the canvas scaling with the window so that the layout fits from 960 × 540 to 21:9.
 
 #include <gtest/gtest.h>
 
@@ -115,8 +115,14 @@ TEST(UiLayout, FittingFollowsWrappedTextAndScaleAboutThePivot) {
             "UiRect": {"anchor": "topLeft", "size": [300, 0], "fit": "height"},
             "UiLabel": {"text": "Kuburan desa ini dijaga oleh seorang juru kunci yang ramah.", "style": "body"}}},
         {"name": "Word", "components": {
-            "UiRect": {"anchor": "bottomLeft", "size": [0, 50], "fit": "width"},
+            "UiRect": {"anchor": "bottomLeft", "size": [0, 50], "fit": "width", "maxWidth": 400},
             "UiLabel": {"text": "Makam", "wrap": false}}},
+        {"name": "Toast", "components": {
+            "UiRect": {"anchor": "topRight", "size": [0, 0], "fit": "both"},
+            "UiLayout": {"direction": "row", "padding": [10, 10]}},
+         "children": [{"name": "Text", "components": {
+            "UiRect": {"size": [0, 0], "fit": "both", "maxWidth": 300},
+            "UiLabel": {"text": "Kuburan desa ini dijaga oleh seorang juru kunci yang ramah.", "style": "body"}}}]},
         {"name": "Grown", "scale": [2, 2, 1], "components": {"UiRect": {"size": [100, 100]}},
          "children": [{"name": "Dot", "components": {"UiRect": {"anchor": "topRight", "size": [10, 10]}}}]}
     ])"));
@@ -128,6 +134,13 @@ TEST(UiLayout, FittingFollowsWrappedTextAndScaleAboutThePivot) {
     float word = scene.Get<UiRect>("Canvas/Word").Area().Size().x;
     EXPECT_GT(word, 60);
     EXPECT_LT(word, 120);
+    // Held to its widest, the text wraps there and the row around it takes the wrapped lines.
+    Vec2 text = scene.Get<UiRect>("Canvas/Toast/Text").Area().Size();
+    EXPECT_LE(text.x, 300);
+    EXPECT_GT(text.x, 200);
+    EXPECT_NEAR(text.y, laid.size.y, 0.01f);
+    ExpectRect(scene.Get<UiRect>("Canvas/Toast").Area(), {1920 - text.x - 20, 1080 - text.y - 20},
+               text + Vec2{20, 20}, "Toast");
     // Scaled twice about its centre: 200 × 200 on screen, the child in its scaled corner.
     ExpectRect(scene.Get<UiRect>("Canvas/Grown").ScreenArea(), {860, 440}, {200, 200}, "Grown");
     ExpectRect(scene.Get<UiRect>("Canvas/Grown/Dot").ScreenArea(), {1040, 620}, {20, 20}, "Dot");

@@ -18,6 +18,7 @@
 #include "foundation/core/ai/BaseInteractable.h"
 #include "foundation/core/economy/CurrencyClass.h"
 #include "foundation/core/economy/CurrencyManager.h"
+#include "foundation/core/player/PlayerInputClass.h"
 #include "foundation/core/player/PlayerManager.h"
 #include "foundation/ui/ShippedLook.h"
 #include "player/PlayerActionClass.h"
@@ -262,6 +263,30 @@ TEST_F(Hud, PromptsFollowTheTargetAndABrokenHoverTextReadsInteract) {
 
     targeting->OnInteractableFound.Raise({});
     EXPECT_FALSE(UseShown());
+    EXPECT_FALSE(SpecialShown());
+}
+
+TEST_F(Hud, PromptsHideWhileAPanelCoversTheWorldAndComeBackForTheLatestTarget) {
+    auto& grave = world.CreateObject("Grave").AddComponent<BaseInteractable>();
+    grave.hoveringText = "Gali makam";
+    grave.enableSpecialInteract = true;
+    grave.localizedHoveringText = {};
+    targeting->OnInteractableFound.Raise(engine::Ref<BaseInteractable>(&grave));
+    ASSERT_TRUE(UseShown());
+
+    Input::PlayerInputClass::OnPlayerUIInput.Raise();
+    EXPECT_FALSE(UseShown());
+    EXPECT_FALSE(SpecialShown());
+    // The view turns under the card: still hidden, and the new target is the one shown afterwards.
+    auto& gate = world.CreateObject("Gate").AddComponent<BaseInteractable>();
+    gate.hoveringText = "Buka gerbang";
+    gate.localizedHoveringText = {};
+    targeting->OnInteractableFound.Raise(engine::Ref<BaseInteractable>(&gate));
+    EXPECT_FALSE(UseShown());
+
+    Input::PlayerInputClass::OnPlayerCharacterInput.Raise();
+    EXPECT_TRUE(UseShown());
+    EXPECT_EQ(UseText(), "Buka gerbang");
     EXPECT_FALSE(SpecialShown());
 }
 
