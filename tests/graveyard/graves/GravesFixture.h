@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Paths.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Content.h"
@@ -57,6 +58,32 @@ protected:
         for (int i = 0; i < count; ++i) world.Frame(dt);
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
+    /// Frames until `done` holds, for at most `seconds` of game time.
+    template <typename Condition>
+    bool SecondsUntil(float seconds, Condition done) {
+        for (float t = 0; t < seconds; t += kDt) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    /// Someone who gives way to nobody walks straight through `point` along x, from 3 m before it to 6 m
+    /// past it, driving whoever stands there before him, and goes; `each` runs at every frame of the
+    /// walk. False when the walk did not end (a navigation mesh must lie under it).
+    template <typename Each>
+    bool WalkThrough(engine::Vec3 point, Each each) {
+        engine::SceneObject& walker = world.CreateObject("Walker");
+        walker.SetPosition(point - engine::Vec3(3, 0, 0));
+        auto& stride = walker.AddComponent<engine::nav::NavAgent>();
+        stride.avoidance = false;
+        Frames(1);
+        const bool walked = stride.SetDestination(point + engine::Vec3(6, 0, 0)) && SecondsUntil(20, [&] {
+                                each();
+                                return stride.HasArrived();
+                            });
+        walker.Destroy();
+        return walked;
+    }
 
     /// A grave from the shipped template, its first frame run.
     TamrokCode::Interactable_Lahat& NewGrave(const std::string& name = "Grave") {

@@ -109,15 +109,6 @@ protected:
         EXPECT_NE(ghost, nullptr);
         return *ghost->GetComponent<NpcSetan>();
     }
-    /// Steps until `done` holds, at most `seconds`; true when it held.
-    template <typename Condition>
-    bool SecondsUntil(float seconds, Condition done) {
-        for (float t = 0; t < seconds; t += kDt) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     /// Until the ghost has settled at its spot and haunts there.
     template <typename G>
     bool Settled(const G& setan) {
@@ -260,19 +251,12 @@ TEST_F(GhostsWorld, AHauntingGhostPushedOffItsSpotGoesBackToIt) {
     spawner->fixSpawnRate = 1000;
     spawner->isGraveyardUnlock = true;
     stallSpawner->isSpawnerActive = true;
-    // Someone who gives way to nobody walks straight through where the ghost stands and drives it
-    // before him for metres, as the crowd shoves a ghost that haunts for hours.
+    // Someone walks straight through where the ghost stands and drives it before him for metres, as the
+    // crowd shoves a ghost that haunts for hours.
     auto pushedThrough = [&](auto& setan) {
         ASSERT_TRUE(Settled(setan));
         const Vec3 settled = setan.Object().Position();
-        engine::SceneObject& walker = world.CreateObject("Walker");
-        walker.SetPosition(settled - Vec3(3, 0, 0));
-        auto& stride = walker.AddComponent<engine::nav::NavAgent>();
-        stride.avoidance = false;
-        Frames(1);
-        ASSERT_TRUE(stride.SetDestination(settled + Vec3(6, 0, 0)));
-        ASSERT_TRUE(SecondsUntil(20, [&] { return stride.HasArrived(); }));
-        walker.Destroy();
+        ASSERT_TRUE(WalkThrough(settled, [] {}));
         EXPECT_TRUE(
             SecondsUntil(10, [&] { return glm::distance(setan.Object().Position(), settled) < 0.1f; }))
             << "left " << glm::distance(setan.Object().Position(), settled) << " m off its spot";

@@ -101,15 +101,6 @@ protected:
         return mourner;
     }
 
-    template <typename Condition>
-    bool SecondsUntil(float seconds, Condition done) {
-        for (float t = 0; t < seconds; t += kDt) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
     /// The player is being told `text` as a warning: on screen or waiting its turn.
     static bool Warned(const std::string& key) {
         const std::string text = UIText(key);
@@ -316,20 +307,9 @@ TEST_F(StallWorld, ACustomerPushedOffItsPlaceInLineWalksBack) {
         return std::hypot(offset.x, offset.z);
     };
     ASSERT_TRUE(SecondsUntil(20, [&] { return second.agent->HasArrived() && offPlace() < 0.5f; }));
-    // Someone who gives way to nobody walks straight through the place and drives the customer before
-    // him for metres.
-    engine::SceneObject& walker = world.CreateObject("Walker");
-    walker.SetPosition(place - Vec3(3, 0, 0));
-    auto& stride = walker.AddComponent<engine::nav::NavAgent>();
-    stride.avoidance = false;
-    Frames(1);
-    ASSERT_TRUE(stride.SetDestination(place + Vec3(6, 0, 0)));
+    // Someone walks straight through the place and drives the customer before him for metres.
     float pushed = 0;
-    ASSERT_TRUE(SecondsUntil(20, [&] {
-        pushed = std::max(pushed, offPlace());
-        return stride.HasArrived();
-    }));
-    walker.Destroy();
+    ASSERT_TRUE(WalkThrough(place, [&] { pushed = std::max(pushed, offPlace()); }));
     ASSERT_GT(pushed, 1.0f) << "the walker went round";
     EXPECT_TRUE(SecondsUntil(10, [&] { return offPlace() < 0.5f; })) << "left " << offPlace() << " m off";
     EXPECT_EQ(line->Count(), 2);
