@@ -145,16 +145,6 @@ protected:
         return manager->pelayatList.back();
     }
 
-    /// Steps until `done` holds, at most `seconds`; true when it held.
-    template <typename Condition>
-    bool SecondsUntil(float seconds, Condition done) {
-        for (float t = 0; t < seconds; t += kDt) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
     int32_t Money() const { return CurrencyClass::GetCurrentTRAmount(); }
 
     void ExpectNothingHeld(const Interactable_Lahat& grave) const {

@@ -77,16 +77,6 @@ protected:
         return found;
     }
 
-    /// Runs until `done` holds, at most `seconds`; whether it did.
-    template <typename Done>
-    bool RunUntil(Done done, float seconds) {
-        for (float t = 0; t < seconds; t += kDt) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
     static int Held(const std::string& id) {
         return PlayerInventory::GetItemAmount(ItemClass::GetItemByID(id));
     }
@@ -103,8 +93,8 @@ TEST_F(ThiefWorld, UnhitHeTakesGoodsForFourSecondsAndLeavesWithTheSackWhileTheSt
     EXPECT_EQ(spawner->SpawnNpcPencuri(), nullptr) << "one thief at a time";
     EXPECT_FALSE(thief->IsCarrying());
 
-    ASSERT_TRUE(RunUntil([&] { return thief->nameState == "NpcPencuriStateMengambilBarang"; }, 20));
-    ASSERT_TRUE(RunUntil([&] { return !thief->isAgentMove; }, 20)) << "arrived at the stall";
+    ASSERT_TRUE(SecondsUntil(20, [&] { return thief->nameState == "NpcPencuriStateMengambilBarang"; }));
+    ASSERT_TRUE(SecondsUntil(20, [&] { return !thief->isAgentMove; })) << "arrived at the stall";
     Seconds(3.5f);
     EXPECT_EQ(thief->nameState, "NpcPencuriStateMengambilBarang") << "still taking goods";
     EXPECT_FALSE(thief->IsCarrying());
@@ -112,7 +102,7 @@ TEST_F(ThiefWorld, UnhitHeTakesGoodsForFourSecondsAndLeavesWithTheSackWhileTheSt
     EXPECT_EQ(thief->nameState, "NpcPencuriStatePulang");
     EXPECT_TRUE(thief->IsCarrying());
 
-    ASSERT_TRUE(RunUntil([&] { return !thief; }, 30)) << "gone at the exit";
+    ASSERT_TRUE(SecondsUntil(30, [&] { return !thief; })) << "gone at the exit";
     EXPECT_TRUE(Loot().empty());
     EXPECT_EQ(stall->statusStockBunga[0].currentStockAmount, 4);
     EXPECT_EQ(stall->statusStockBunga[1].currentStockAmount, 2);
@@ -123,7 +113,7 @@ class HitThief : public ThiefWorld, public testing::WithParamInterface<std::stri
 
 TEST_P(HitThief, DropsHisSackOnceAndRunsOffWithoutIt) {
     engine::Ref<NpcPencuri> thief(spawner->SpawnNpcPencuri());
-    ASSERT_TRUE(RunUntil([&] { return thief->nameState == GetParam(); }, 40));
+    ASSERT_TRUE(SecondsUntil(40, [&] { return thief->nameState == GetParam(); }));
     Seconds(0.5f);
     ThrowAt(*thief);
     Seconds(0.3f);
@@ -138,7 +128,7 @@ TEST_P(HitThief, DropsHisSackOnceAndRunsOffWithoutIt) {
     thief->ChangeStateToKabur();
     Seconds(0.3f);
     EXPECT_EQ(Loot().size(), 1u) << "dropped once";
-    ASSERT_TRUE(RunUntil([&] { return !thief; }, 20)) << "gone at the exit";
+    ASSERT_TRUE(SecondsUntil(20, [&] { return !thief; })) << "gone at the exit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Thief, HitThief,
