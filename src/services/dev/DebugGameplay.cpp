@@ -79,7 +79,8 @@ void DebugGameplay::CoOmpleteQuestChapter1() {
 
 void DebugGameplay::DeleteSave() {
     TRPopUp::OpenPanelConfirmationYesNo(
-        "Delete Save Data", "Are you sure you want to delete all save data? This action cannot be undone.",
+        UIText("Delete Save Data"),
+        UIText("Are you sure you want to delete all save data? This action cannot be undone."),
         [self = engine::Ref<DebugGameplay>(this)](bool yes) {
             if (!yes) return;
             SaveDataDeletion& deletion = SaveDataDeletion::Instance();

@@ -1,5 +1,5 @@
-// The developer panel's delete: one question, then everything goes, the developer is told, and the game
-// closes three seconds later; a no deletes nothing.
+// The developer panel's delete: one question in the player's language, then everything goes, the developer is
+// told, and the game closes three seconds later; a no deletes nothing.
 
 #include "foundation/core/LocalizedText.h"
 #include "foundation/ui/PopUp_ConfirmationYesNo.h"
@@ -25,6 +25,7 @@ TEST_F(DebugGameplayTest, DeletingTheSaveAsAGuestAsksOnceTellsAndClosesTheGameTh
         Step(0.1f);
         auto* question = world.FindComponent<PopUp_ConfirmationYesNo>();
         ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->textTitle->Text(), UIText("Delete Save Data")) << "in the player's language";
         yes ? question->SelectYes() : question->SelectNo();
         Step(0.5f);
         EXPECT_EQ(fs::exists(LocalFile()), !yes);
