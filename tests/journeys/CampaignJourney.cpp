@@ -242,8 +242,7 @@ public:
                     std::fprintf(stderr, "[campaign] claimed %s at %.0f s\n", quest.c_str(), Now() - opened);
                 }
                 // Reward cards and achievement pop-ups leave by themselves.
-                pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6,
-                             "the pop-ups gone");
+                AwaitPopUps(*pilot);
             }
         }
         pilot->Wait(2.5);
@@ -477,7 +476,7 @@ public:
     }
     /// Clicks once an achievement's pop-up, which may come up over the counter's panel, has left.
     void ClickPastPopUps(const std::string& button) {
-        pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+        AwaitPopUps(*pilot);
         pilot->Click(button);
     }
     /// A hearse parked for a booked grave on a plot whose teams are all out: the keeper carries its coffin.
@@ -980,7 +979,7 @@ public:
         if (fled()) ++ghostsChased;
         if (Aiming()) {
             // A ghost put to flight can complete an achievement, whose pop-up holds the controls a while.
-            pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+            AwaitPopUps(*pilot);
             PressFor("Right", "aiming over", [&] { return !Aiming(); });
         }
     }

@@ -317,6 +317,11 @@ inline std::string CurrentTask(pilot::Pilot& p) {
     return tracker && tracker->currentQuestStatus ? tracker->currentQuestStatus->questID : std::string();
 }
 
+/// Achievement cards pop up over whatever is open and leave by themselves: a player waits for them.
+inline void AwaitPopUps(pilot::Pilot& p) {
+    p.Until([&] { return !Shown(p, "Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+}
+
 /// Presses the interface element with the pointer where it is on screen.
 inline void PressOn(pilot::Pilot& p, engine::SceneObject& element) {
     engine::Vec2 at;
@@ -370,6 +375,7 @@ inline std::string OpenShopEntry(pilot::Pilot& p, const std::string& tab, const 
     p.Press("B");
     p.Until([&] { return Shown(p, "Feedback/Panels/Store/Card/Tabs/" + tab); }, 3, "the shop");
     p.Wait(0.4);
+    AwaitPopUps(p);
     p.Click("Feedback/Panels/Store/Card/Tabs/" + tab);
     const std::string entries = "Feedback/Panels/" + panel + "/Card/Grid/View/Entries";
     p.Until([&] { return Shown(p, entries + "/Entry0"); }, 3, "the " + tab + " shop");

@@ -78,7 +78,7 @@ public:
 
     /// Opens the quest list (J), claims the quest's reward and checks that exactly it was paid.
     void Claim(const std::string& quest, int coins, int diamonds) {
-        pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+        AwaitPopUps(*pilot);
         pilot->Wait(0.3);
         pilot->Press("J");
         pilot->Until([&] { return Has(kQuestRows); }, 3, "the quest list");
@@ -98,7 +98,7 @@ public:
         EXPECT_EQ(Coins() - beforeCoins, coins) << quest;
         EXPECT_EQ(Diamonds() - beforeDiamonds, diamonds) << quest;
         // The reward card, and an achievement's pop-up, leave by themselves; Escape closes the list.
-        pilot->Until([&] { return !Has("Feedback/Panels/AchievementCompleted"); }, 6, "the pop-ups gone");
+        AwaitPopUps(*pilot);
         pilot->Wait(2.8);
         for (int tries = 0; tries < 3 && Has("Feedback/Panels/QuestPanel"); ++tries) {
             pilot->Press("Escape");
