@@ -234,6 +234,15 @@ struct Hud : MenusTest {
     bool UseShown() const { return hud->uiHoveringInteractInteractable->ActiveSelf(); }
     bool SpecialShown() const { return hud->uiHoveringSpecialInteractInteractable->ActiveSelf(); }
     std::string UseText() const { return hud->textHoveringInteractInteractable->Text(); }
+    /// The player turns to a new target with the plain hover text `text`.
+    BaseInteractable& LookAt(const std::string& name, const std::string& text, bool special) {
+        auto& target = world.CreateObject(name).AddComponent<BaseInteractable>();
+        target.hoveringText = text;
+        target.enableSpecialInteract = special;
+        target.localizedHoveringText = {};
+        targeting->OnInteractableFound.Raise(engine::Ref<BaseInteractable>(&target));
+        return target;
+    }
 
     Player::Player_Interaction* targeting;
     UIPlayerHUD* hud;
@@ -242,11 +251,7 @@ struct Hud : MenusTest {
 TEST_F(Hud, PromptsFollowTheTargetAndABrokenHoverTextReadsInteract) {
     EXPECT_FALSE(UseShown());
 
-    auto& grave = world.CreateObject("Grave").AddComponent<BaseInteractable>();
-    grave.hoveringText = "Gali makam";
-    grave.enableSpecialInteract = true;
-    grave.localizedHoveringText = {};
-    targeting->OnInteractableFound.Raise(engine::Ref<BaseInteractable>(&grave));
+    LookAt("Grave", "Gali makam", true);
     EXPECT_TRUE(UseShown());
     EXPECT_EQ(UseText(), "Gali makam");
     EXPECT_TRUE(SpecialShown());
@@ -267,21 +272,14 @@ TEST_F(Hud, PromptsFollowTheTargetAndABrokenHoverTextReadsInteract) {
 }
 
 TEST_F(Hud, PromptsHideWhileAPanelCoversTheWorldAndComeBackForTheLatestTarget) {
-    auto& grave = world.CreateObject("Grave").AddComponent<BaseInteractable>();
-    grave.hoveringText = "Gali makam";
-    grave.enableSpecialInteract = true;
-    grave.localizedHoveringText = {};
-    targeting->OnInteractableFound.Raise(engine::Ref<BaseInteractable>(&grave));
+    LookAt("Grave", "Gali makam", true);
     ASSERT_TRUE(UseShown());
 
     Input::PlayerInputClass::OnPlayerUIInput.Raise();
     EXPECT_FALSE(UseShown());
     EXPECT_FALSE(SpecialShown());
     // The view turns under the card: still hidden, and the new target is the one shown afterwards.
-    auto& gate = world.CreateObject("Gate").AddComponent<BaseInteractable>();
-    gate.hoveringText = "Buka gerbang";
-    gate.localizedHoveringText = {};
-    targeting->OnInteractableFound.Raise(engine::Ref<BaseInteractable>(&gate));
+    LookAt("Gate", "Buka gerbang", false);
     EXPECT_FALSE(UseShown());
 
     Input::PlayerInputClass::OnPlayerCharacterInput.Raise();
