@@ -588,7 +588,19 @@ public:
         for (int attempt = 0; attempt < 3 && !TurnTo(GravePath(plot, grave)); ++attempt) pilot->Wait(10);
         Face(GravePath(plot, grave));
         pilot->Press("F");
-        pilot->Until([&] { return Has(kGraveDetail); }, 3, "the grave's dressing");
+        if (!Within(3, [&] { return Has(kGraveDetail); })) {
+            // An achievement's card come up as F was pressed keeps the dressing shut (a panel does not
+            // open over another): the keeper waits for it to leave and presses again, once.
+            std::string open;
+            for (const auto& panel : TamrokCode::PanelsManager::Instance().OpenPanels())
+                if (const auto* shown = panel.Get()) open += " " + shown->Object().Path();
+            std::fprintf(stderr, "[campaign] the dressing did not open (open:%s), again\n", open.c_str());
+            AwaitPopUps(*pilot);
+            CloseAll();
+            Face(GravePath(plot, grave));
+            pilot->Press("F");
+            pilot->Until([&] { return Has(kGraveDetail); }, 3, "the grave's dressing");
+        }
         pilot->Wait(0.4);
         return Has(kGraveDetail);
     }
