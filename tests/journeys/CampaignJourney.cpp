@@ -588,18 +588,20 @@ public:
         for (int attempt = 0; attempt < 3 && !TurnTo(GravePath(plot, grave)); ++attempt) pilot->Wait(10);
         Face(GravePath(plot, grave));
         pilot->Press("F");
-        if (!Within(3, [&] { return Has(kGraveDetail); })) {
-            // An achievement's card come up as F was pressed keeps the dressing shut (a panel does not
-            // open over another): the keeper waits for it to leave and presses again, once.
+        // An achievement's card come up as F was pressed keeps the dressing shut (a panel does not open
+        // over another), and one achievement can bring the next: the keeper waits for them to leave and
+        // presses again.
+        for (int press = 1; !Within(3, [&] { return Has(kGraveDetail); }); ++press) {
             std::string open;
             for (const auto& panel : TamrokCode::PanelsManager::Instance().OpenPanels())
                 if (const auto* shown = panel.Get()) open += " " + shown->Object().Path();
-            std::fprintf(stderr, "[campaign] the dressing did not open (open:%s), again\n", open.c_str());
+            std::fprintf(stderr, "[campaign] the dressing did not open (open:%s; target %s)\n", open.c_str(),
+                         Target().c_str());
+            if (press == 4) throw ::pilot::PilotFailure("the grave's dressing did not open");
             AwaitPopUps(*pilot);
             CloseAll();
             Face(GravePath(plot, grave));
             pilot->Press("F");
-            pilot->Until([&] { return Has(kGraveDetail); }, 3, "the grave's dressing");
         }
         pilot->Wait(0.4);
         return Has(kGraveDetail);

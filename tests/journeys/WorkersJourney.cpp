@@ -44,6 +44,8 @@ constexpr int kBurials = 10;
 constexpr int kSavedMoney = 150000;
 /// Game seconds to wait for litter within the sweeper's reach.
 constexpr double kLitterPatience = 1200;
+/// Game seconds within which an idle sweeper has looked about her and set off for a piece in reach.
+constexpr double kSweeperLooksAbout = 4;
 
 std::string GravePath(int index) {
     return "Plot1/Grave" + std::to_string(index + 1);
@@ -310,16 +312,21 @@ TEST_F(Journey, Workers) {
         TamrokCode::RubbishManager* grounds = keeper.World().FindComponent<TamrokCode::RubbishManager>();
         auto full = [&] { return grounds && grounds->GetActiveRubbishAmount() >= grounds->MaxRubbishActive; };
         for (double waited = 0;;) {
+            double idleWhileFull = 0;
             pilot->Until(
                 [&] {
-                    waited += 1.0 / pilot->Options().fps;
+                    const double frame = 1.0 / pilot->Options().fps;
+                    waited += frame;
                     piece = litterFor([&](auto& litter) {
                         return keeper.WalkingTo(kSweeper, litter.Object()) && !litter.isCleaning &&
                                Flat(litter.Object().Position(), PositionOf(kSweeper)) > fartherThan;
                     });
                     // Room is made only while the sweeper is idle: one already walking to a piece too near
-                    // for a race is left to it, or the keeper would wait on without a frame passing.
-                    return piece.Get() != nullptr || (full() && !sweeperOnLitter());
+                    // for a race is left to it, or the keeper would wait on without a frame passing. The
+                    // piece that filled the grounds may lie on her round, and she looks about only every
+                    // second or two: the keeper gives her that long before she goes off to make room.
+                    idleWhileFull = full() && !sweeperOnLitter() ? idleWhileFull + frame : 0;
+                    return piece.Get() != nullptr || idleWhileFull >= kSweeperLooksAbout;
                 },
                 std::max(0.0, kLitterPatience - waited), "the sweeper setting off for a piece of litter");
             if (piece) return piece;
