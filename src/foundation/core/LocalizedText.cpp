@@ -1,5 +1,7 @@
 #include "foundation/core/LocalizedText.h"
 
+#include <optional>
+
 #include "engine/text/Localization.h"
 
 namespace TamrokCode {
@@ -14,7 +16,10 @@ std::string UIText(std::string_view key) {
     return engine::text::Localization::Get().Lookup("UI", key, key);
 }
 
-std::string InSelectedLanguage(const std::string& shown) {
+namespace {
+
+/// The selected language's entry for `shown` when it is, word for word, another language's entry.
+std::optional<std::string> Translated(std::string_view shown) {
     const engine::text::Localization& texts = engine::text::Localization::Get();
     for (const engine::text::Locale& locale : texts.Locales()) {
         if (locale.code == texts.Selected()) continue;
@@ -25,6 +30,20 @@ std::string InSelectedLanguage(const std::string& shown) {
                 if (const std::string* translated = texts.Find(texts.Selected(), table, key))
                     return *translated;
             }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string InSelectedLanguage(const std::string& shown) {
+    if (std::optional<std::string> whole = Translated(shown)) return *std::move(whole);
+    // A text joined from entries with a space (a quest's notice: "New Quest:" and its name): the longest
+    // first part that is an entry, then the rest in the same way.
+    for (size_t space = shown.rfind(' '); space != std::string::npos && space > 0;
+         space = shown.rfind(' ', space - 1)) {
+        if (std::optional<std::string> head = Translated(std::string_view(shown).substr(0, space)))
+            return *head + " " + InSelectedLanguage(shown.substr(space + 1));
     }
     return shown;
 }

@@ -12,7 +12,8 @@ std::string LocalizedText(const engine::text::LocalizedString& text, std::string
 /// The entry `key` of the string table "UI", with the key itself as the plain fallback.
 std::string UIText(std::string_view key);
 /// `shown` in the selected language when it is, word for word, an entry of another language's
-/// tables (a text translated before the language changed); otherwise `shown` itself.
+/// tables (a text translated before the language changed), or such entries joined by spaces; otherwise
+/// `shown` itself.
 std::string InSelectedLanguage(const std::string& shown);
 
 }  // namespace TamrokCode

@@ -91,16 +91,26 @@ TEST_F(NotificationManagerTest, TheTwoHighestRaritiesShareTheirTextAndOthersRead
 
 TEST_F(NotificationManagerTest, AToastShownOrWaitingWhenTheLanguageChangesTurnsToTheNewOne) {
     auto& texts = engine::text::Localization::Get();
-    texts.SetTable("id", "UI", {{"full", "Tas penuh!"}, {"saved", "Tersimpan"}});
-    texts.SetTable("en", "UI", {{"full", "Inventory Full!"}, {"saved", "Saved"}});
+    texts.SetTable("id", "UI", {{"full", "Tas penuh!"}, {"saved", "Tersimpan"}, {"new", "Misi Baru:"}});
+    texts.SetTable("en", "UI", {{"full", "Inventory Full!"}, {"saved", "Saved"}, {"new", "New Quest:"}});
+    texts.SetTable("id", "Quests", {{"first", "Makam Pertama"}});
+    texts.SetTable("en", "Quests", {{"first", "The First Grave"}});
     texts.Select("id");
     TRNotification::ShowNotification("Tas penuh!", NOTIF_TYPE::BASIC);
     TRNotification::ShowNotification("Tersimpan", NOTIF_TYPE::BASIC);
+    // Joined from entries, as a quest's notice is.
+    TRNotification::ShowNotification("Misi Baru: Makam Pertama", NOTIF_TYPE::BASIC);
+    TRNotification::ShowNotification("Misi Baru: no entry", NOTIF_TYPE::WARNING);
     TRNotification::ShowNotification("no entry", NOTIF_TYPE::ERROR);
 
     texts.Select("en");
     EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Inventory Full!");
+    EXPECT_EQ(Shown(NOTIF_TYPE::WARNING), "New Quest: no entry");
     EXPECT_EQ(Shown(NOTIF_TYPE::ERROR), "no entry");
     CloseShown(NOTIF_TYPE::BASIC);
     EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Saved");
+    CloseShown(NOTIF_TYPE::BASIC);
+    EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "New Quest: The First Grave");
+    texts.Select("id");
+    EXPECT_EQ(Shown(NOTIF_TYPE::BASIC), "Misi Baru: Makam Pertama");
 }
