@@ -184,6 +184,10 @@ struct Renderer::Impl {
     bool splitTried = false;
     MeshPrograms splitPrograms;
     std::unique_ptr<ShaderProgram> splitShadowProgram;
+    /// The frame's instances as the split pass reads them: a buffer of its own, filled on its thread.
+    /// Storage that one context gives a shared buffer anew is not seen by another whose bindings stay
+    /// the same, and the driver then reads the storage freed.
+    GlBuffer splitInstanceBuffer;
     RenderStats splitStats;
     /// The figures drawn by the split pass, the rest after the window's own items, and the figures'
     /// shadows it casts, the rest cast into the shadow map by the window's thread.
@@ -241,6 +245,8 @@ struct Renderer::Impl {
         MeshPrograms* programs = nullptr;
         /// Drawing in a context that does not share the meshes' own vertex arrays.
         bool sharedBuffersOnly = false;
+        /// Holds the frame's instances for this context; 0 for the window's own (instanceBuffer).
+        GLuint instances = 0;
         const ShaderProgram* program = nullptr;
         int lamps = -1;
     } windowDrawing;
@@ -888,7 +894,7 @@ void Renderer::Impl::DrawSkinned(Drawing& drawing, const ShaderProgram* position
             mesh.Bind();
         }
         GLenum indexType = positionsOnly ? mesh.PositionIndexType() : mesh.IndexType();
-        PointInstances(instanceBuffer.Get(), firstInstance + i);
+        PointInstances(drawing.instances ? drawing.instances : instanceBuffer.Get(), firstInstance + i);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), indexType, nullptr, 1);
         ++stats.drawCalls;
         stats.triangles += mesh.TriangleCount();
@@ -1049,6 +1055,10 @@ void Renderer::Impl::SplitDraw(const Frame& frame, const FrameSetup& setup, cons
                                size_t count, size_t splitCasters) {
     splitStats = {};
     SetMeshState();
+    if (!splitInstanceBuffer) splitInstanceBuffer = GlBuffer{gl::NewBuffer()};
+    glBindBuffer(GL_ARRAY_BUFFER, splitInstanceBuffer.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                 instances.data(), GL_STREAM_DRAW);
     if (setup.shadows) {
         SplitFigureShadows(splitCasters);
         split->HandToWindow(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
@@ -1057,7 +1067,7 @@ void Renderer::Impl::SplitDraw(const Frame& frame, const FrameSetup& setup, cons
         WaitFor(split->TakeFromWindow());
         BindShadowMap(shadowMap, true);
     }
-    Drawing figures{&frame, &setup, &quality, &splitPrograms, true};
+    Drawing figures{&frame, &setup, &quality, &splitPrograms, true, splitInstanceBuffer.Get()};
     DrawSkinned(figures, nullptr, std::span(skinnedOpaque).first(count), skinnedFirst + skinnedCasters.size(),
                 splitStats);
 }
@@ -1078,7 +1088,7 @@ void Renderer::Impl::SplitFigureShadows(size_t count) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 1.0f);
     RenderStats shadowStats;
-    Drawing positions{nullptr, nullptr, nullptr, &splitPrograms, true};
+    Drawing positions{nullptr, nullptr, nullptr, &splitPrograms, true, splitInstanceBuffer.Get()};
     DrawSkinned(positions, splitShadowProgram.get(), std::span(skinnedCasters).first(count), skinnedFirst,
                 shadowStats);
     splitStats.drawCalls += shadowStats.drawCalls;

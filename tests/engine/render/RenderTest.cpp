@@ -489,6 +489,34 @@ TEST_F(RenderTest, TheWindowsViewDrawsWhatAnOffscreenPictureOfTheFrameDraws) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(RenderTest, TheSplitPassDrawsEachFrameWithThatFramesInstances) {
+    // The split pass's thread draws from the frame's instances: a figure whose tint alone changes from
+    // one frame to the next must come out in the new tint, not in the last frame's.
+    std::vector<DrawItem> items{Item(Box({12, 0.2f, 12}, {0.3f, 0.6f, 0.2f, 1}), {0, -0.1f, 0})};
+    ShapeDesc body = Shape(ShapeKind::Box, {1, 1.6f, 1});
+    body.color = Color{1, 1, 1, 1};
+    std::vector<Vec4> rows{{1, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 1, 0}};
+    SkinnedDrawItem figure;
+    figure.mesh = Model({body});
+    figure.boneRows = rows;
+    figure.worldBounds = Bounds{Vec3{-0.5f, 0.2f, -0.5f}, Vec3{0.5f, 1.8f, 0.5f}};
+    std::vector<SkinnedDrawItem> figures{figure};
+    Frame frame = Scene(Camera::LookAt({0, 1, -4}, {0, 1, 0}), items);
+    frame.environment.shadows = false;
+    for (Color tint : {Color{1, 0.1f, 0.1f, 1}, Color{0.1f, 0.1f, 1, 1}, Color{1, 0.1f, 0.1f, 1}}) {
+        figures[0].tint = tint;
+        frame.skinned = figures;
+        for (int i = 0; i < 2; ++i) renderer_->Render(frame);
+        Image view = window_->ReadPixels();
+        glm::ivec4 centre = view.At(view.Size().x / 2, view.Size().y / 2);
+        if (tint.x > tint.z) {
+            EXPECT_GT(centre.x, centre.z + 40) << "red";
+        } else {
+            EXPECT_GT(centre.z, centre.x + 40) << "blue";
+        }
+    }
+}
+
 TEST_F(RenderTest, FiguresCastShadowsInTheWindowsView) {
     // On a software rasteriser the figures' shadows are drawn apart, by the split pass, and read beside
     // the shadow map: the ground under a figure in the sun must be shaded all the same.
