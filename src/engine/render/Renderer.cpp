@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -39,6 +41,10 @@ constexpr int kFlushTriangles = 25000;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kMergeDepthUnit = 2;
 constexpr GLint kFigureShadowUnit = 3;
+/// Split passes that draw figures beside the window's thread, the second only on a machine with this
+/// many hardware threads: each pass's context has rasterising threads of its own.
+constexpr size_t kSplitLanes = 2;
+constexpr unsigned kSecondLaneThreads = 8;
 
 /// Per-instance data, matching attribute::kWorldRow0..kFlags.
 struct InstanceData {
@@ -137,7 +143,7 @@ struct FrameSetup {
     StaticShadows staticShadows = StaticShadows::InFrame;
 };
 
-/// A share of some work that the split pass takes, the window's thread doing the rest: moved a little
+/// A share of some work that a split pass takes, the window's thread doing the rest: moved a little
 /// from frame to frame towards the thread that waited less for the other.
 struct SplitShare {
     float share = 1.0f;
@@ -145,7 +151,8 @@ struct SplitShare {
     size_t Of(size_t count) const {
         return static_cast<size_t>(std::lround(share * static_cast<float>(count)));
     }
-    /// Given how long the window's thread waited for the split pass's part.
+    /// Given how long the window's thread waited for the split pass's part (less than nothing when
+    /// the pass was done first).
     void Balance(std::chrono::steady_clock::duration waited) {
         // The wait includes the split pass's pixels being written: a short one is a balanced frame.
         constexpr auto kBalanced = std::chrono::microseconds(500);
@@ -172,6 +179,20 @@ GLuint CornerArray(GLuint buffer) {
 /// uniforms are shared by every context that uses it.
 using MeshPrograms = std::map<int, std::unique_ptr<ShaderProgram>>;
 
+/// A split pass and what its context holds of its own.
+struct SplitLane {
+    std::unique_ptr<SplitPass> pass;
+    MeshPrograms programs;
+    /// The frame's instances as this pass reads them: a buffer of its own, filled on its thread.
+    /// Storage that one context gives a shared buffer anew is not seen by another whose bindings stay
+    /// the same, and the driver then reads the storage freed.
+    GlBuffer instanceBuffer;
+    RenderStats stats;
+    SplitShare share;
+    /// The frame's opaque figures that this pass draws: `count` from `first`.
+    size_t first = 0, count = 0;
+};
+
 struct Renderer::Impl {
     ShaderProgram shadowProgram{"shadow", glsl::kShadowVertex, glsl::kShadowFragment};
     ShaderProgram skinnedShadowProgram{"skinned shadow", glsl::kShadowVertex, glsl::kShadowFragment,
@@ -179,25 +200,19 @@ struct Renderer::Impl {
     ShaderProgram skyProgram{"sky", glsl::kSkyVertex, WithFinish(glsl::kSkyFragment)};
     ShaderProgram mergeProgram{"merge", glsl::kMergeVertex, glsl::kMergeFragment};
     MeshPrograms meshPrograms;
-    /// On a software rasteriser, the figures of the window's view are drawn by the split pass.
-    std::unique_ptr<SplitPass> split;
+    /// On a software rasteriser, most figures of the window's view are drawn by split passes, each
+    /// its share of them, the window's thread the rest after its own items. The first pass also casts
+    /// the figures' shadows (`casterShare` of them, the rest cast by the window's thread).
+    std::vector<SplitLane> lanes;
     bool splitTried = false;
-    MeshPrograms splitPrograms;
     std::unique_ptr<ShaderProgram> splitShadowProgram;
-    /// The frame's instances as the split pass reads them: a buffer of its own, filled on its thread.
-    /// Storage that one context gives a shared buffer anew is not seen by another whose bindings stay
-    /// the same, and the driver then reads the storage freed.
-    GlBuffer splitInstanceBuffer;
-    RenderStats splitStats;
-    /// The figures drawn by the split pass, the rest after the window's own items, and the figures'
-    /// shadows it casts, the rest cast into the shadow map by the window's thread.
-    SplitShare figureShare, casterShare;
+    SplitShare casterShare;
     SpriteRenderer sprites;
     ShadowMap shadowMap;
     std::unique_ptr<RenderTarget> scaledView;
     GlVertexArray emptyVertexArray{gl::NewVertexArray()};
     GlBuffer instanceBuffer{gl::NewBuffer()};
-    /// The cells of the view that the split pass's figures may cover (see MergeCorners).
+    /// The cells of the view that a split pass's figures may cover (see MergeCorners).
     std::vector<Vec2> mergeCorners;
     GlBuffer mergeBuffer{gl::NewBuffer()};
     GlVertexArray mergeArray{CornerArray(mergeBuffer.Get())};
@@ -269,28 +284,32 @@ struct Renderer::Impl {
     /// being drawn (see Drawing); an item no lamp reaches pays for none.
     const ShaderProgram& UseLamps(Drawing& drawing, LampMask mask, bool skinnedMesh);
     void Upload();
-    /// But for the first `splitCasters` figures, whose shadows the split pass draws.
+    /// But for the first `splitCasters` figures, whose shadows the first split pass draws.
     void ShadowPass(const FrameSetup& setup, RenderStats& stats, size_t splitCasters);
     /// The point lights of the frame: lit, reaching into view, the nearest `maxPointLights`.
     void ChooseLights(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality);
     void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup);
     void SetLamps(const ShaderProgram& program, LampMask mask, int slots) const;
     void DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats);
-    /// Whether the window's view splits its opaque drawing (see SplitPass), opening the pass the
+    /// Whether the window's view splits its opaque drawing (see SplitPass), opening the passes the
     /// first time it is asked.
     bool Splits(Window& window);
-    /// The opaque items but for the first `splitFigures` figures, which the split pass draws;
+    /// Gives each of `splitting` its share of the frame's opaque figures, in order; the figures that
+    /// they take.
+    size_t ShareFigures(std::span<SplitLane> splitting);
+    /// The opaque items but for the first `splitFigures` figures, which the split passes draw;
     /// `figuresApart`: the figures' shadows are in the shadow map's figure layer.
     void OpaquePass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                     RenderStats& stats, size_t splitFigures, bool figuresApart);
-    /// On the split pass's thread: the figures' shadows into the shadow map's figure layer, then, once
-    /// the window's thread has drawn the rest of the map, the first `count` opaque figures.
-    void SplitDraw(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality, size_t count,
-                   size_t splitCasters);
+    /// On `lane`'s thread: for the first lane, the first `splitCasters` figures' shadows into the
+    /// shadow map's figure layer; then, once the window's thread says the map is whole, the lane's
+    /// opaque figures.
+    void SplitDraw(SplitLane& lane, const Frame& frame, const FrameSetup& setup,
+                   const QualitySettings& quality, size_t splitCasters);
     /// The first `count` figures' shadows.
-    void SplitFigureShadows(size_t count);
-    /// Lays the split pass's picture of `figures` into the bound framebuffer by depth.
-    void MergeSplit(std::span<const SkinnedDrawItem* const> figures, const FrameSetup& setup);
+    void SplitFigureShadows(SplitLane& lane, size_t count);
+    /// Lays `lane`'s picture of its figures into the bound framebuffer by depth.
+    void MergeSplit(const SplitLane& lane, const FrameSetup& setup);
     void SkyPass(const Frame& frame, const FrameSetup& setup);
     void BlendedPass(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
                      RenderStats& stats);
@@ -376,7 +395,7 @@ struct FlushEvery {
     }
 };
 
-/// Edge in pixels of the view's cells that the merge of the split pass's picture reads or skips.
+/// Edge in pixels of the view's cells that the merge of a split pass's picture reads or skips.
 constexpr int kMergeCell = 32;
 
 /// The cells of a view `size` big that `bounds` may cover on screen, inclusive; all of them when
@@ -596,29 +615,33 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     impl_->Upload();
     SetMeshState();
     impl_->windowDrawing = Impl::Drawing{&frame, &setup, &quality_, &impl_->meshPrograms};
-    SplitPass* split =
-        holdShadows && !impl_->skinnedOpaque.empty() && impl_->Splits(window_) ? impl_->split.get() : nullptr;
-    // The split pass draws the first figures, and their shadows into the shadow map's figure layer.
-    std::optional<SplitPass::Waiter> waiter;
-    size_t figures = 0, casters = 0;
-    if (split) {
-        figures = impl_->figureShare.Of(impl_->skinnedOpaque.size());
-        casters = setup.shadows ? impl_->casterShare.Of(impl_->skinnedCasters.size()) : 0;
-        split->Start(size, [&] { impl_->SplitDraw(frame, setup, quality_, figures, casters); });
-        waiter.emplace(*split);
+    bool splits = holdShadows && !impl_->skinnedOpaque.empty() && impl_->Splits(window_);
+    std::span<SplitLane> lanes = splits ? std::span(impl_->lanes) : std::span<SplitLane>{};
+    // The split passes draw the first figures, the first pass their shadows too, into the shadow map's
+    // figure layer.
+    std::array<std::optional<SplitPass::Waiter>, kSplitLanes> waiters;
+    size_t figures = impl_->ShareFigures(lanes);
+    size_t casters = splits && setup.shadows ? impl_->casterShare.Of(impl_->skinnedCasters.size()) : 0;
+    for (size_t i = 0; i < lanes.size(); ++i) {
+        SplitLane* lane = &lanes[i];
+        lane->pass->Start(size, [&, lane] { impl_->SplitDraw(*lane, frame, setup, quality_, casters); });
+        waiters[i].emplace(*lane->pass);
     }
     GLsync shadowsDrawn = nullptr;
     if (setup.shadows) {
         impl_->ShadowPass(setup, stats_, casters);
-        if (split) {
+        if (splits) {
             shadowsDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             glFlush();
-            split->HandToPass(shadowsDrawn);
+            SplitPass& casting = *lanes.front().pass;
+            casting.HandToPass(shadowsDrawn);
             auto waitFrom = std::chrono::steady_clock::now();
-            GLsync figureShadowsDrawn = split->TakeFromPass();
+            GLsync figureShadowsDrawn = casting.TakeFromPass();
             WaitFor(figureShadowsDrawn);
             if (figureShadowsDrawn) glDeleteSync(figureShadowsDrawn);
             impl_->casterShare.Balance(std::chrono::steady_clock::now() - waitFrom);
+            // The map is whole now: the first pass's figure layer was waited for.
+            for (SplitLane& lane : lanes.subspan(1)) lane.pass->HandToPass(shadowsDrawn);
         }
     }
 
@@ -627,16 +650,16 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1.0f);
     glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
-    impl_->OpaquePass(frame, setup, quality_, stats_, figures, split != nullptr);
-    if (split) {
-        auto waitFrom = std::chrono::steady_clock::now();
-        waiter->Finish();
-        impl_->figureShare.Balance(std::chrono::steady_clock::now() - waitFrom);
-        if (shadowsDrawn) glDeleteSync(shadowsDrawn);
-        stats_.drawCalls += impl_->splitStats.drawCalls;
-        stats_.triangles += impl_->splitStats.triangles;
-        stats_.shadowTriangles += impl_->splitStats.shadowTriangles;
-        impl_->MergeSplit(std::span(impl_->skinnedOpaque).first(figures), setup);
+    impl_->OpaquePass(frame, setup, quality_, stats_, figures, splits);
+    auto ownDone = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < lanes.size(); ++i) waiters[i]->Finish();
+    if (shadowsDrawn) glDeleteSync(shadowsDrawn);
+    for (SplitLane& lane : lanes) {
+        lane.share.Balance(lane.pass->FinishedAt() - ownDone);
+        stats_.drawCalls += lane.stats.drawCalls;
+        stats_.triangles += lane.stats.triangles;
+        stats_.shadowTriangles += lane.stats.shadowTriangles;
+        impl_->MergeSplit(lane, setup);
     }
     if (background == Background::Sky) impl_->SkyPass(frame, setup);
     impl_->BlendedPass(frame, setup, quality_, stats_);
@@ -1046,34 +1069,57 @@ void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, con
 bool Renderer::Impl::Splits(Window& window) {
     if (!splitTried) {
         splitTried = true;
-        if (IsSoftwareRenderer(window.RendererName())) split = SplitPass::Open(window);
+        size_t wanted = std::thread::hardware_concurrency() >= kSecondLaneThreads ? kSplitLanes : 1;
+        while (IsSoftwareRenderer(window.RendererName()) && lanes.size() < wanted) {
+            std::unique_ptr<SplitPass> pass = SplitPass::Open(window);
+            if (!pass) break;
+            lanes.push_back(SplitLane{std::move(pass)});
+        }
+        // Equal shares to begin with, the window's thread drawing its own items.
+        for (SplitLane& lane : lanes) lane.share.share = 1.0f / static_cast<float>(lanes.size());
     }
-    return split != nullptr;
+    return !lanes.empty();
 }
 
-void Renderer::Impl::SplitDraw(const Frame& frame, const FrameSetup& setup, const QualitySettings& quality,
-                               size_t count, size_t splitCasters) {
-    splitStats = {};
+size_t Renderer::Impl::ShareFigures(std::span<SplitLane> splitting) {
+    size_t total = skinnedOpaque.size(), taken = 0;
+    float left = 1.0f;
+    for (SplitLane& lane : splitting) {
+        // A share beyond what the passes before it leave would only grow unseen.
+        lane.share.share = std::min(lane.share.share, left);
+        left -= lane.share.share;
+        lane.first = taken;
+        lane.count = std::min(lane.share.Of(total), total - taken);
+        taken += lane.count;
+    }
+    return taken;
+}
+
+void Renderer::Impl::SplitDraw(SplitLane& lane, const Frame& frame, const FrameSetup& setup,
+                               const QualitySettings& quality, size_t splitCasters) {
+    lane.stats = {};
     SetMeshState();
-    if (!splitInstanceBuffer) splitInstanceBuffer = GlBuffer{gl::NewBuffer()};
-    glBindBuffer(GL_ARRAY_BUFFER, splitInstanceBuffer.Get());
+    if (!lane.instanceBuffer) lane.instanceBuffer = GlBuffer{gl::NewBuffer()};
+    glBindBuffer(GL_ARRAY_BUFFER, lane.instanceBuffer.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                  instances.data(), GL_STREAM_DRAW);
     if (setup.shadows) {
-        SplitFigureShadows(splitCasters);
-        split->HandToWindow(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-        glFlush();
-        split->BindPicture();
-        WaitFor(split->TakeFromWindow());
+        if (&lane == &lanes.front()) {
+            SplitFigureShadows(lane, splitCasters);
+            lane.pass->HandToWindow(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+            glFlush();
+            lane.pass->BindPicture();
+        }
+        WaitFor(lane.pass->TakeFromWindow());
         BindShadowMap(shadowMap, true);
     }
-    Drawing figures{&frame, &setup, &quality, &splitPrograms, true, splitInstanceBuffer.Get()};
-    DrawSkinned(figures, nullptr, std::span(skinnedOpaque).first(count), skinnedFirst + skinnedCasters.size(),
-                splitStats);
+    Drawing figures{&frame, &setup, &quality, &lane.programs, true, lane.instanceBuffer.Get()};
+    DrawSkinned(figures, nullptr, std::span(skinnedOpaque).subspan(lane.first, lane.count),
+                skinnedFirst + skinnedCasters.size() + lane.first, lane.stats);
 }
 
-void Renderer::Impl::SplitFigureShadows(size_t count) {
-    glBindFramebuffer(GL_FRAMEBUFFER, split->DepthTarget(shadowMap.FigureTexture()));
+void Renderer::Impl::SplitFigureShadows(SplitLane& lane, size_t count) {
+    glBindFramebuffer(GL_FRAMEBUFFER, lane.pass->DepthTarget(shadowMap.FigureTexture()));
     glViewport(0, 0, shadowMap.Size(), shadowMap.Size());
     glClear(GL_DEPTH_BUFFER_BIT);
     if (count == 0) return;
@@ -1088,24 +1134,25 @@ void Renderer::Impl::SplitFigureShadows(size_t count) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.0f, 1.0f);
     RenderStats shadowStats;
-    Drawing positions{nullptr, nullptr, nullptr, &splitPrograms, true, splitInstanceBuffer.Get()};
+    Drawing positions{nullptr, nullptr, nullptr, &lane.programs, true, lane.instanceBuffer.Get()};
     DrawSkinned(positions, splitShadowProgram.get(), std::span(skinnedCasters).first(count), skinnedFirst,
                 shadowStats);
-    splitStats.drawCalls += shadowStats.drawCalls;
-    splitStats.shadowTriangles = shadowStats.triangles;
+    lane.stats.drawCalls += shadowStats.drawCalls;
+    lane.stats.shadowTriangles = shadowStats.triangles;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }
 
-void Renderer::Impl::MergeSplit(std::span<const SkinnedDrawItem* const> figures, const FrameSetup& setup) {
-    MergeCorners(figures, setup.viewProjection, setup.size, mergeCorners);
+void Renderer::Impl::MergeSplit(const SplitLane& lane, const FrameSetup& setup) {
+    MergeCorners(std::span(skinnedOpaque).subspan(lane.first, lane.count), setup.viewProjection, setup.size,
+                 mergeCorners);
     if (mergeCorners.empty()) return;
     mergeProgram.Use();
     mergeProgram.Set("uColor", 0);
     mergeProgram.Set("uDepth", kMergeDepthUnit);
-    glBindTexture(GL_TEXTURE_2D, split->ColorTexture());
+    glBindTexture(GL_TEXTURE_2D, lane.pass->ColorTexture());
     glActiveTexture(GL_TEXTURE0 + kMergeDepthUnit);
-    glBindTexture(GL_TEXTURE_2D, split->DepthTexture());
+    glBindTexture(GL_TEXTURE_2D, lane.pass->DepthTexture());
     glDisable(GL_CULL_FACE);
     glBindVertexArray(mergeArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, mergeBuffer.Get());

@@ -150,6 +150,7 @@ void SplitPass::Run() {
         lock.lock();
         failure_ = failure;
         finished_ = true;
+        finishedAt_ = std::chrono::steady_clock::now();
         toWindow_.closed = true;
         lock.unlock();
         changed_.notify_all();

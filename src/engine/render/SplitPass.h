@@ -2,8 +2,10 @@
 // A share of a frame's opaque drawing done on a thread of its own, through a context shared with the
 // window's, into a colour and depth picture of its own that the renderer then merges into its view by
 // depth. A software rasteriser transforms and sets up every triangle on the thread that submits it, and
-// that thread is most of a busy frame; two submitting threads take the frame's share between them.
+// that thread is most of a busy frame; with a pass or two beside the window's thread, the submitting
+// threads share the frame between them.
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -64,6 +66,9 @@ public:
     /// On the pass's thread: a framebuffer of its context drawing depth into `texture` (a shared one).
     GLuint DepthTarget(GLuint texture);
 
+    /// When the last drawing was done, every pixel of it written; read after Finish.
+    std::chrono::steady_clock::time_point FinishedAt() const { return finishedAt_; }
+
     /// The picture of the last drawing, for the window's context to read after Finish.
     GLuint ColorTexture() const { return color_; }
     GLuint DepthTexture() const { return depth_; }
@@ -89,6 +94,7 @@ private:
     std::condition_variable changed_;
     bool started_ = false;
     bool finished_ = false;
+    std::chrono::steady_clock::time_point finishedAt_;
     bool quit_ = false;
     /// Whether the thread's context could be made current.
     bool ready_ = false;

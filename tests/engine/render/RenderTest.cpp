@@ -518,26 +518,33 @@ TEST_F(RenderTest, TheSplitPassDrawsEachFrameWithThatFramesInstances) {
 }
 
 TEST_F(RenderTest, FiguresCastShadowsInTheWindowsView) {
-    // On a software rasteriser the figures' shadows are drawn apart, by the split pass, and read beside
-    // the shadow map: the ground under a figure in the sun must be shaded all the same.
+    // On a software rasteriser the figures' shadows are drawn apart, by a split pass, and read beside
+    // the shadow map: the ground under a figure in the sun must be shaded all the same, whichever
+    // thread draws the figure.
     std::vector<DrawItem> items{Item(Box({20, 0.2f, 20}, {0.5f, 0.5f, 0.5f, 1}), {0, -0.1f, 0})};
     items[0].castsShadow = false;
     ShapeDesc body = Shape(ShapeKind::Box, {1, 1, 1});
     const Mesh* figureMesh = Model({body});
-    std::vector<Vec4> rows{{1, 0, 0, 0}, {0, 1, 0, 1.5f}, {0, 0, 1, -2}};
-    SkinnedDrawItem figure;
-    figure.mesh = figureMesh;
-    figure.boneRows = rows;
-    figure.worldBounds = Bounds{Vec3{-0.5f, 1, -2.5f}, Vec3{0.5f, 2, -1.5f}};
-    std::vector<SkinnedDrawItem> figures{figure};
+    std::vector<std::vector<Vec4>> rows;
+    rows.reserve(2);
+    auto figure = [&](Vec3 at) {
+        SkinnedDrawItem item;
+        item.mesh = figureMesh;
+        item.boneRows =
+            rows.emplace_back(std::vector<Vec4>{{1, 0, 0, at.x}, {0, 1, 0, at.y}, {0, 0, 1, at.z}});
+        item.worldBounds = Bounds{at - Vec3{0.5f}, at + Vec3{0.5f}};
+        return item;
+    };
+    std::vector<SkinnedDrawItem> figures{figure({0, 1.5f, -2}), figure({-3, 1.5f, 2})};
     Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
     Frame frame = Scene(above, items, {1, -1, 0});
     frame.skinned = figures;
     auto brightness = [&](const Image& picture, Vec3 world) { return BrightnessAt(picture, above, world); };
     for (int i = 0; i < 3; ++i) renderer_->Render(frame);
     Image view = window_->ReadPixels();
-    // The light travels along +x and down: the shadow falls 1.5 m towards +x of the figure.
+    // The light travels along +x and down: each shadow falls 1.5 m towards +x of its figure.
     EXPECT_LT(brightness(view, {1.5f, 0, -2}), brightness(view, {1.5f, 0, 2}) - 60);
+    EXPECT_LT(brightness(view, {-1.5f, 0, 2}), brightness(view, {-1.5f, 0, -2}) - 60);
 }
 
 TEST_F(RenderTest, CullsItemsOutsideTheView) {
