@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -264,6 +265,15 @@ protected:
         box.color = color;
         return Model({box});
     }
+    /// A figure of one bone standing at `at`, its bounds `halfExtent` about it.
+    SkinnedDrawItem Figure(const Mesh* mesh, Vec3 at, Vec3 halfExtent) {
+        SkinnedDrawItem item;
+        item.mesh = mesh;
+        item.boneRows =
+            boneRows_.emplace_back(std::vector<Vec4>{{1, 0, 0, at.x}, {0, 1, 0, at.y}, {0, 0, 1, at.z}});
+        item.worldBounds = Bounds{at - halfExtent, at + halfExtent};
+        return item;
+    }
     static DrawItem Item(const Mesh* mesh, Vec3 position) {
         DrawItem item;
         item.mesh = mesh;
@@ -295,6 +305,8 @@ protected:
     static Window* window_;
     static Renderer* renderer_;
     std::vector<std::unique_ptr<Mesh>> meshes_;
+    /// The rows of the figures made by Figure, where they stay put.
+    std::deque<std::vector<Vec4>> boneRows_;
 };
 
 Window* RenderTest::window_ = nullptr;
@@ -459,18 +471,10 @@ TEST_F(RenderTest, TheWindowsViewDrawsWhatAnOffscreenPictureOfTheFrameDraws) {
     ShapeDesc body = Shape(ShapeKind::Sphere, {0.6f, 1.6f, 0.6f});
     body.color = Color{0.8f, 0.3f, 0.2f, 1};
     const Mesh* figureMesh = Model({body});
-    std::vector<std::vector<Vec4>> rows;
-    rows.reserve(3);
-    auto figure = [&](Vec3 at) {
-        SkinnedDrawItem item;
-        item.mesh = figureMesh;
-        item.boneRows =
-            rows.emplace_back(std::vector<Vec4>{{1, 0, 0, at.x}, {0, 1, 0, at.y}, {0, 0, 1, at.z}});
-        item.worldBounds = Bounds{at - Vec3{0.3f, 0.8f, 0.3f}, at + Vec3{0.3f, 0.8f, 0.3f}};
-        return item;
-    };
-    std::vector<SkinnedDrawItem> figures{figure({0.6f, 1, -1.5f}), figure({-0.5f, 1, 2}),
-                                         figure({-2.2f, 1, 1})};
+    Vec3 half{0.3f, 0.8f, 0.3f};
+    std::vector<SkinnedDrawItem> figures{Figure(figureMesh, {0.6f, 1, -1.5f}, half),
+                                         Figure(figureMesh, {-0.5f, 1, 2}, half),
+                                         Figure(figureMesh, {-2.2f, 1, 1}, half)};
     Frame frame = Scene(Camera::LookAt({0, 1.5f, -6}, {0, 1, 0}), items);
     frame.environment.shadows = false;
     frame.skinned = figures;
@@ -495,12 +499,7 @@ TEST_F(RenderTest, TheSplitPassDrawsEachFrameWithThatFramesInstances) {
     std::vector<DrawItem> items{Item(Box({12, 0.2f, 12}, {0.3f, 0.6f, 0.2f, 1}), {0, -0.1f, 0})};
     ShapeDesc body = Shape(ShapeKind::Box, {1, 1.6f, 1});
     body.color = Color{1, 1, 1, 1};
-    std::vector<Vec4> rows{{1, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 1, 0}};
-    SkinnedDrawItem figure;
-    figure.mesh = Model({body});
-    figure.boneRows = rows;
-    figure.worldBounds = Bounds{Vec3{-0.5f, 0.2f, -0.5f}, Vec3{0.5f, 1.8f, 0.5f}};
-    std::vector<SkinnedDrawItem> figures{figure};
+    std::vector<SkinnedDrawItem> figures{Figure(Model({body}), {0, 1, 0}, {0.5f, 0.8f, 0.5f})};
     Frame frame = Scene(Camera::LookAt({0, 1, -4}, {0, 1, 0}), items);
     frame.environment.shadows = false;
     for (Color tint : {Color{1, 0.1f, 0.1f, 1}, Color{0.1f, 0.1f, 1, 1}, Color{1, 0.1f, 0.1f, 1}}) {
@@ -525,17 +524,8 @@ TEST_F(RenderTest, FiguresCastShadowsInTheWindowsView) {
     items[0].castsShadow = false;
     ShapeDesc body = Shape(ShapeKind::Box, {1, 1, 1});
     const Mesh* figureMesh = Model({body});
-    std::vector<std::vector<Vec4>> rows;
-    rows.reserve(2);
-    auto figure = [&](Vec3 at) {
-        SkinnedDrawItem item;
-        item.mesh = figureMesh;
-        item.boneRows =
-            rows.emplace_back(std::vector<Vec4>{{1, 0, 0, at.x}, {0, 1, 0, at.y}, {0, 0, 1, at.z}});
-        item.worldBounds = Bounds{at - Vec3{0.5f}, at + Vec3{0.5f}};
-        return item;
-    };
-    std::vector<SkinnedDrawItem> figures{figure({0, 1.5f, -2}), figure({-3, 1.5f, 2})};
+    std::vector<SkinnedDrawItem> figures{Figure(figureMesh, {0, 1.5f, -2}, Vec3{0.5f}),
+                                         Figure(figureMesh, {-3, 1.5f, 2}, Vec3{0.5f})};
     Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
     Frame frame = Scene(above, items, {1, -1, 0});
     frame.skinned = figures;
