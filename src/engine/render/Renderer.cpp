@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -41,10 +42,13 @@ constexpr int kFlushTriangles = 25000;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kMergeDepthUnit = 2;
 constexpr GLint kFigureShadowUnit = 3;
-/// Split passes that draw figures beside the window's thread, the second only on a machine with this
-/// many hardware threads: each pass's context has rasterising threads of its own.
+/// Split passes that draw figures beside the window's thread. The second only on a machine with this
+/// many hardware threads, each pass's context having rasterising threads of its own, and for a view of
+/// at most this many pixels: in a larger one shading pixels bounds the frame, not submitting triangles,
+/// and a third picture costs time and memory.
 constexpr size_t kSplitLanes = 2;
 constexpr unsigned kSecondLaneThreads = 8;
+constexpr int64_t kSecondLanePixels = 1'500'000;
 
 /// Per-instance data, matching attribute::kWorldRow0..kFlags.
 struct InstanceData {
@@ -204,7 +208,10 @@ struct Renderer::Impl {
     /// its share of them, the window's thread the rest after its own items. The first pass also casts
     /// the figures' shadows (`casterShare` of them, the rest cast by the window's thread).
     std::vector<SplitLane> lanes;
-    bool splitTried = false;
+    /// Whether the window is drawn by a software rasteriser, once asked; and whether a pass failed to
+    /// open, after which no more are tried.
+    std::optional<bool> software;
+    bool laneFailed = false;
     std::unique_ptr<ShaderProgram> splitShadowProgram;
     SplitShare casterShare;
     SpriteRenderer sprites;
@@ -291,9 +298,9 @@ struct Renderer::Impl {
     void SetLighting(const ShaderProgram& program, const Frame& frame, const FrameSetup& setup);
     void SetLamps(const ShaderProgram& program, LampMask mask, int slots) const;
     void DrawGroups(const std::vector<Group>& groups, bool positionsOnly, RenderStats& stats);
-    /// Whether the window's view splits its opaque drawing (see SplitPass), opening the passes the
-    /// first time it is asked.
-    bool Splits(Window& window);
+    /// The split passes that draw beside the window's thread in its view of `size` (see SplitPass and
+    /// kSplitLanes), opened the first time they are wanted; none off a software rasteriser.
+    std::span<SplitLane> Lanes(Window& window, IVec2 size);
     /// Gives each of `splitting` its share of the frame's opaque figures, in order; the figures that
     /// they take.
     size_t ShareFigures(std::span<SplitLane> splitting);
@@ -615,8 +622,9 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     impl_->Upload();
     SetMeshState();
     impl_->windowDrawing = Impl::Drawing{&frame, &setup, &quality_, &impl_->meshPrograms};
-    bool splits = holdShadows && !impl_->skinnedOpaque.empty() && impl_->Splits(window_);
-    std::span<SplitLane> lanes = splits ? std::span(impl_->lanes) : std::span<SplitLane>{};
+    std::span<SplitLane> lanes =
+        holdShadows && !impl_->skinnedOpaque.empty() ? impl_->Lanes(window_, size) : std::span<SplitLane>{};
+    bool splits = !lanes.empty();
     // The split passes draw the first figures, the first pass their shadows too, into the shadow map's
     // figure layer.
     std::array<std::optional<SplitPass::Waiter>, kSplitLanes> waiters;
@@ -1066,19 +1074,25 @@ void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, con
     DrawGroups(opaqueGroups, false, stats);
 }
 
-bool Renderer::Impl::Splits(Window& window) {
-    if (!splitTried) {
-        splitTried = true;
-        size_t wanted = std::thread::hardware_concurrency() >= kSecondLaneThreads ? kSplitLanes : 1;
-        while (IsSoftwareRenderer(window.RendererName()) && lanes.size() < wanted) {
+std::span<SplitLane> Renderer::Impl::Lanes(Window& window, IVec2 size) {
+    if (!software) software = IsSoftwareRenderer(window.RendererName());
+    if (!*software) return {};
+    bool second = std::thread::hardware_concurrency() >= kSecondLaneThreads &&
+                  int64_t{size.x} * size.y <= kSecondLanePixels;
+    size_t wanted = second ? kSplitLanes : 1;
+    if (lanes.size() < wanted && !laneFailed) {
+        while (lanes.size() < wanted) {
             std::unique_ptr<SplitPass> pass = SplitPass::Open(window);
-            if (!pass) break;
+            if (!pass) {
+                laneFailed = true;
+                break;
+            }
             lanes.push_back(SplitLane{std::move(pass)});
         }
         // Equal shares to begin with, the window's thread drawing its own items.
         for (SplitLane& lane : lanes) lane.share.share = 1.0f / static_cast<float>(lanes.size());
     }
-    return !lanes.empty();
+    return std::span(lanes).first(std::min(wanted, lanes.size()));
 }
 
 size_t Renderer::Impl::ShareFigures(std::span<SplitLane> splitting) {
