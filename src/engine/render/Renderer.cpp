@@ -208,9 +208,9 @@ struct Renderer::Impl {
     /// its share of them, the window's thread the rest after its own items. The first pass also casts
     /// the figures' shadows (`casterShare` of them, the rest cast by the window's thread).
     std::vector<SplitLane> lanes;
-    /// Whether the window is drawn by a software rasteriser, once asked; and whether a pass failed to
-    /// open, after which no more are tried.
-    std::optional<bool> software;
+    /// How many split passes the window may have, once asked (none off a software rasteriser); and
+    /// whether a pass failed to open, after which no more are tried.
+    std::optional<size_t> mostLanes;
     bool laneFailed = false;
     std::unique_ptr<ShaderProgram> splitShadowProgram;
     SplitShare casterShare;
@@ -1075,11 +1075,13 @@ void Renderer::Impl::OpaquePass(const Frame& frame, const FrameSetup& setup, con
 }
 
 std::span<SplitLane> Renderer::Impl::Lanes(Window& window, IVec2 size) {
-    if (!software) software = IsSoftwareRenderer(window.RendererName());
-    if (!*software) return {};
-    bool second = std::thread::hardware_concurrency() >= kSecondLaneThreads &&
-                  int64_t{size.x} * size.y <= kSecondLanePixels;
-    size_t wanted = second ? kSplitLanes : 1;
+    if (!mostLanes) {
+        mostLanes = 0;
+        if (IsSoftwareRenderer(window.RendererName()))
+            mostLanes = std::thread::hardware_concurrency() >= kSecondLaneThreads ? kSplitLanes : 1;
+    }
+    if (*mostLanes == 0) return {};
+    size_t wanted = int64_t{size.x} * size.y <= kSecondLanePixels ? *mostLanes : 1;
     if (lanes.size() < wanted && !laneFailed) {
         while (lanes.size() < wanted) {
             std::unique_ptr<SplitPass> pass = SplitPass::Open(window);
