@@ -147,16 +147,16 @@ struct FrameSetup {
     StaticShadows staticShadows = StaticShadows::InFrame;
 };
 
-/// A share of some work that a split pass takes, the window's thread doing the rest: moved a little
-/// from frame to frame towards the thread that waited less for the other.
+/// A share of some work that a split pass takes, another thread doing the rest: moved a little from
+/// frame to frame towards the thread that waited less for the other.
 struct SplitShare {
     float share = 1.0f;
 
     size_t Of(size_t count) const {
         return static_cast<size_t>(std::lround(share * static_cast<float>(count)));
     }
-    /// Given how long the window's thread waited for the split pass's part (less than nothing when
-    /// the pass was done first).
+    /// Given how long the other thread waited for the split pass's part (less than nothing when the
+    /// pass was done first).
     void Balance(std::chrono::steady_clock::duration waited) {
         // The wait includes the split pass's pixels being written: a short one is a balanced frame.
         constexpr auto kBalanced = std::chrono::microseconds(500);
@@ -204,8 +204,10 @@ struct Renderer::Impl {
     ShaderProgram skyProgram{"sky", glsl::kSkyVertex, WithFinish(glsl::kSkyFragment)};
     ShaderProgram mergeProgram{"merge", glsl::kMergeVertex, glsl::kMergeFragment};
     MeshPrograms meshPrograms;
-    /// On a software rasteriser, most figures of the window's view are drawn by split passes, each
-    /// its share of them, the window's thread the rest after its own items. The first pass also casts
+    /// On a software rasteriser, the opaque figures of the window's view are drawn by split passes,
+    /// each its share of them balanced against the last pass, which takes the rest; the window's
+    /// thread draws none while they draw theirs: when it drew some beside them, the driver at times
+    /// faulted in a pass's draw. The first pass also casts
     /// the figures' shadows (`casterShare` of them, the rest cast by the window's thread).
     std::vector<SplitLane> lanes;
     /// How many split passes the window may have, once asked (none off a software rasteriser); and
@@ -625,7 +627,7 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     std::span<SplitLane> lanes =
         holdShadows && !impl_->skinnedOpaque.empty() ? impl_->Lanes(window_, size) : std::span<SplitLane>{};
     bool splits = !lanes.empty();
-    // The split passes draw the first figures, the first pass their shadows too, into the shadow map's
+    // The split passes draw the figures, the first pass their first shadows too, into the shadow map's
     // figure layer.
     std::array<std::optional<SplitPass::Waiter>, kSplitLanes> waiters;
     size_t figures = impl_->ShareFigures(lanes);
@@ -659,11 +661,11 @@ void Renderer::RenderScene(const Frame& frame, IVec2 size, unsigned framebuffer,
     glClearDepthf(1.0f);
     glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
     impl_->OpaquePass(frame, setup, quality_, stats_, figures, splits);
-    auto ownDone = std::chrono::steady_clock::now();
     for (size_t i = 0; i < lanes.size(); ++i) waiters[i]->Finish();
     if (shadowsDrawn) glDeleteSync(shadowsDrawn);
     for (SplitLane& lane : lanes) {
-        lane.share.Balance(lane.pass->FinishedAt() - ownDone);
+        if (&lane != &lanes.back())
+            lane.share.Balance(lane.pass->FinishedAt() - lanes.back().pass->FinishedAt());
         stats_.drawCalls += lane.stats.drawCalls;
         stats_.triangles += lane.stats.triangles;
         stats_.shadowTriangles += lane.stats.shadowTriangles;
@@ -1101,11 +1103,13 @@ size_t Renderer::Impl::ShareFigures(std::span<SplitLane> splitting) {
     size_t total = skinnedOpaque.size(), taken = 0;
     float left = 1.0f;
     for (SplitLane& lane : splitting) {
-        // A share beyond what the passes before it leave would only grow unseen.
-        lane.share.share = std::min(lane.share.share, left);
+        // A share beyond what the passes before it leave would only grow unseen; the last pass takes
+        // what is left.
+        bool last = &lane == &splitting.back();
+        lane.share.share = last ? left : std::min(lane.share.share, left);
         left -= lane.share.share;
         lane.first = taken;
-        lane.count = std::min(lane.share.Of(total), total - taken);
+        lane.count = last ? total - taken : std::min(lane.share.Of(total), total - taken);
         taken += lane.count;
     }
     return taken;

@@ -91,11 +91,24 @@ bool Glows(const DrawItem& item) {
     return std::any_of(emission.begin(), emission.end(), [](float e) { return e > 0.0f; });
 }
 
+/// Metres the item's bounds cover along the ground, the longer way.
+float GroundWidth(const DrawItem& item) {
+    Vec3 extent = item.mesh->LocalBounds().Transformed(item.world).Extent();
+    return std::max(extent.x, extent.z);
+}
+
+bool HasPlainerCopy(const DrawItem& item) {
+    auto fewer = [&](const Mesh* copy) {
+        return item.mesh && copy && copy->TriangleCount() < item.mesh->TriangleCount();
+    };
+    return fewer(item.middleMesh) || fewer(item.coarseMesh);
+}
+
 }  // namespace
 
 StaticBatches::Id StaticBatches::Add(const DrawItem& item) {
     Id id = nextId_++;
-    items_.emplace(id, Entry{item, Glows(item)});
+    items_.emplace(id, Entry{item, Glows(item), HasPlainerCopy(item)});
     RegionKey key = KeyOf(item);
     regionOf_.emplace(id, key);
     Region& region = regions_[key];
@@ -124,6 +137,7 @@ void StaticBatches::Update(Id id, const DrawItem& item) {
     Entry& entry = found->second;
     bool wasMerged = CanMerge(entry);
     if (item.mesh != entry.item.mesh) entry.glows = Glows(item);
+    entry.plainer = HasPlainerCopy(item);
     if ((item.castsShadow || entry.item.castsShadow) &&
         (item.mesh != entry.item.mesh || item.world != entry.item.world ||
          item.castsShadow != entry.item.castsShadow))
@@ -157,10 +171,11 @@ StaticBatches::RegionKey StaticBatches::KeyOf(const DrawItem& item) const {
             static_cast<int>(std::floor(position.z / regionSize_))};
 }
 
-bool StaticBatches::CanMerge(const Entry& entry) {
+bool StaticBatches::CanMerge(const Entry& entry) const {
     const DrawItem& item = entry.item;
-    return item.mesh && !entry.glows && item.alpha >= 1.0f && item.tint.w >= 1.0f &&
-           Vec3(item.emission) == Vec3{0};
+    // An item wider than a region is never small enough on screen for its plainer copies.
+    return item.mesh && !entry.glows && (!entry.plainer || GroundWidth(item) > regionSize_) &&
+           item.alpha >= 1.0f && item.tint.w >= 1.0f && Vec3(item.emission) == Vec3{0};
 }
 
 void StaticBatches::Build(float regionSize) {
@@ -195,8 +210,7 @@ void StaticBatches::Merge(Region& region) {
         const Entry& entry = items_.at(id);
         const DrawItem& item = entry.item;
         if (!CanMerge(entry)) continue;
-        Vec3 extent = item.mesh->LocalBounds().Transformed(item.world).Extent();
-        float width = std::max(extent.x, extent.z);
+        float width = GroundWidth(item);
         if (width > regionSize_ && width <= kMostCutRegions * regionSize_) {
             AppendCut(cut[item.castsShadow][item.receivesShadow], item, tileSize);
         } else {

@@ -1,8 +1,9 @@
 #pragma once
 // Static geometry: items that never move, merged by ground region into a few large meshes so that a
 // whole cemetery costs a handful of draws. Items that cannot merge (blended, with an emission colour,
-// or with glowing vertices, whose glow is switched per item) are drawn one by one, and so are the items
-// of regions changed since the last Build.
+// with glowing vertices, whose glow is switched per item, or narrower than a region and with a plainer
+// copy for where they are small on screen, which merged they would lose) are drawn one by one, those of one
+// mesh in one instanced draw, and so are the items of regions changed since the last Build.
 
 #include <cstdint>
 #include <map>
@@ -51,10 +52,12 @@ private:
         DrawItem item;
         /// Some vertex of the mesh glows.
         bool glows = false;
+        /// The item has a middle or coarse mesh with fewer triangles than its own.
+        bool plainer = false;
     };
 
     RegionKey KeyOf(const DrawItem& item) const;
-    static bool CanMerge(const Entry& entry);
+    bool CanMerge(const Entry& entry) const;
     void Merge(Region& region);
 
     float regionSize_ = 24;

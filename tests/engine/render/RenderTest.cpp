@@ -461,6 +461,16 @@ TEST_F(RenderTest, ItemsAreDrawnPlainerTheSmallerTheyAreOnScreen) {
     EXPECT_EQ(renderer_->Stats().coarseItems, 1);
     EXPECT_EQ(renderer_->Stats().triangles,
               whole.TriangleCount() + middle.TriangleCount() + coarse.TriangleCount());
+
+    // Static ones too: merged, they would lose their plainer copies.
+    for (const DrawItem& item : items) renderer_->AddStatic(item);
+    renderer_->BuildStaticBatches();
+    renderer_->Render(Scene(Camera::LookAt({0, 0, 0}, {0, 0, 1}), {}), target);
+    EXPECT_EQ(renderer_->Statics().BatchCount(), 0u);
+    EXPECT_EQ(renderer_->Stats().middleItems, 1);
+    EXPECT_EQ(renderer_->Stats().coarseItems, 1);
+    EXPECT_EQ(renderer_->Stats().triangles,
+              whole.TriangleCount() + middle.TriangleCount() + coarse.TriangleCount());
 }
 
 TEST_F(RenderTest, TheWindowsViewDrawsWhatAnOffscreenPictureOfTheFrameDraws) {
@@ -579,8 +589,13 @@ TEST_F(RenderTest, StaticBatchesDrawWhatTheItemsDrew) {
 }
 
 TEST_F(RenderTest, WideStaticGroundIsCutIntoTilesLitOnlyWhereLampsReach) {
-    // A 60 m lawn, wider than a region, seen from above at night with one lamp over its -x side.
-    std::vector<DrawItem> items{Item(Box({60, 0.2f, 60}, {0.4f, 0.6f, 0.3f, 1}), {0, -0.1f, 0})};
+    // A 60 m lawn, wider than a region, seen from above at night with one lamp over its -x side. Its
+    // plainer copy, of no use to an item so wide, does not keep it from being cut.
+    ShapeDesc lawn = Shape(ShapeKind::Box, {60, 0.2f, 60});
+    lawn.color = Color{0.4f, 0.6f, 0.3f, 1};
+    lawn.bevel = 0.02f;
+    std::vector<DrawItem> items{Item(Model({lawn}), {0, -0.1f, 0})};
+    items[0].coarseMesh = Box({60, 0.2f, 60}, lawn.color);
     Camera above = Camera::LookAt({0, 40, -0.01f}, {0, 0, 0}, 60);
     Frame frame = Scene(above, items);
     frame.environment = Environment::Night();
