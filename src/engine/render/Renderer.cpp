@@ -205,9 +205,8 @@ struct Renderer::Impl {
     ShaderProgram mergeProgram{"merge", glsl::kMergeVertex, glsl::kMergeFragment};
     MeshPrograms meshPrograms;
     /// On a software rasteriser, the opaque figures of the window's view are drawn by split passes,
-    /// each its share of them balanced against the last pass, which takes the rest; the window's
-    /// thread draws none while they draw theirs: when it drew some beside them, the driver at times
-    /// faulted in a pass's draw. The first pass also casts
+    /// each its share of them balanced against the last pass, which takes the rest, while the
+    /// window's thread draws the other items. The first pass also casts
     /// the figures' shadows (`casterShare` of them, the rest cast by the window's thread).
     std::vector<SplitLane> lanes;
     /// How many split passes the window may have, once asked (none off a software rasteriser); and

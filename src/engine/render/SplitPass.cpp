@@ -1,13 +1,31 @@
 #include "engine/render/SplitPass.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Error.h"
 #include "engine/render/GlHandle.h"
 
 namespace engine::render {
 
+namespace {
+/// When a context of the software rasteriser sets the textures it samples, it looks for them through
+/// the work every other context has queued, with no lock against those contexts' own threads, which
+/// free that work's memory once it is drawn: memory handed back to the system then faults the reader.
+/// Kept by the heap, it is read as it was, which only decides whether to flush. So, once a split pass
+/// draws beside the window's thread, the heap keeps what is freed.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+}  // namespace
+
 std::unique_ptr<SplitPass> SplitPass::Open(Window& window) {
     std::unique_ptr<SharedContext> context = window.ShareContext();
     if (!context) return nullptr;
+    KeepFreedMemory();
     std::unique_ptr<SplitPass> pass(new SplitPass(std::move(context)));
     std::unique_lock lock(pass->mutex_);
     pass->changed_.wait(lock, [&] { return pass->opened_; });
