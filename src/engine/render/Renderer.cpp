@@ -43,7 +43,7 @@ constexpr GLint kShadowUnit = 1;
 constexpr GLint kMergeDepthUnit = 2;
 constexpr GLint kFigureShadowUnit = 3;
 /// Split passes that draw figures beside the window's thread. The second only on a machine with this
-/// many hardware threads, each pass's context having rasterising threads of its own, and for a view of
+/// many hardware threads (the rasteriser's own threads serve every context), and for a view of
 /// at most this many pixels: in a larger one shading pixels bounds the frame, not submitting triangles,
 /// and a third picture costs time and memory.
 constexpr size_t kSplitLanes = 2;
@@ -183,6 +183,17 @@ GLuint CornerArray(GLuint buffer) {
 /// uniforms are shared by every context that uses it.
 using MeshPrograms = std::map<int, std::unique_ptr<ShaderProgram>>;
 
+/// The shadow map as bound in a split pass's context, which binds it again only when it changed. A
+/// binding, even of the same texture, has the driver check the context's textures again at its next
+/// draw, and a software rasteriser does that by reading the work queued by every context, the window's
+/// among them, without holding off their threads (see SplitPass::Open).
+struct BoundShadowMap {
+    GLuint depth = 0, figures = 0;
+    uint64_t revision = 0;
+
+    void Bind(const ShadowMap& map);
+};
+
 /// A split pass and what its context holds of its own.
 struct SplitLane {
     std::unique_ptr<SplitPass> pass;
@@ -193,6 +204,7 @@ struct SplitLane {
     GlBuffer instanceBuffer;
     RenderStats stats;
     SplitShare share;
+    BoundShadowMap shadowMap;
     /// The frame's opaque figures that this pass draws: `count` from `first`.
     size_t first = 0, count = 0;
 };
@@ -270,6 +282,9 @@ struct Renderer::Impl {
         bool sharedBuffersOnly = false;
         /// Holds the frame's instances for this context; 0 for the window's own (instanceBuffer).
         GLuint instances = 0;
+        /// Lamp slots of every item's program when not -1: a split pass keeps one program for its figures,
+        /// the same from frame to frame while the lamps reaching them are (see BoundShadowMap).
+        int slots = -1;
         const ShaderProgram* program = nullptr;
         int lamps = -1;
     } windowDrawing;
@@ -509,6 +524,14 @@ void RestoreState(IVec2 windowSize) {
 }
 
 }  // namespace
+
+void BoundShadowMap::Bind(const ShadowMap& map) {
+    if (map.DepthTexture() == depth && map.FigureTexture() == figures && map.Revision() == revision) return;
+    BindShadowMap(map, true);
+    depth = map.DepthTexture();
+    figures = map.FigureTexture();
+    revision = map.Revision();
+}
 
 Renderer::Renderer(Window& window, RenderQuality quality)
     : window_(window), quality_(QualitySettings::For(quality)), impl_(std::make_unique<Impl>()) {
@@ -867,7 +890,8 @@ void Renderer::Impl::CollectSkinned(const Frame& frame, const std::vector<Skinne
         (item.alpha * item.tint.w < 1.0f ? skinnedBlended : skinnedOpaque).push_back(&item);
     }
     stats.shadowCasters += static_cast<int>(skinnedCasters.size());
-    // Figures lit alike go together, so that the program changes seldom.
+    // Figures lit alike go together, so that the program changes seldom, and a split pass's share holds
+    // few lamps.
     std::stable_sort(skinnedOpaque.begin(), skinnedOpaque.end(), [&](const auto* a, const auto* b) {
         return LampsReaching(a->worldBounds) < LampsReaching(b->worldBounds);
     });
@@ -886,7 +910,7 @@ LampMask Renderer::Impl::LampsReaching(const Bounds& bounds) const {
 
 const ShaderProgram& Renderer::Impl::UseLamps(Drawing& drawing, LampMask mask, bool skinnedMesh) {
     const FrameSetup& setup = *drawing.setup;
-    int slots = LampSlots(mask);
+    int slots = drawing.slots >= 0 ? drawing.slots : LampSlots(mask);
     const ShaderProgram& program =
         MeshProgram(*drawing.programs, setup.shadows ? drawing.quality->shadowTaps : 0, slots, skinnedMesh);
     if (&program != drawing.program) {
@@ -1130,11 +1154,14 @@ void Renderer::Impl::SplitDraw(SplitLane& lane, const Frame& frame, const FrameS
             lane.pass->BindPicture();
         }
         WaitFor(lane.pass->TakeFromWindow());
-        BindShadowMap(shadowMap, true);
+        lane.shadowMap.Bind(shadowMap);
     }
+    std::span<const SkinnedDrawItem* const> drawn = std::span(skinnedOpaque).subspan(lane.first, lane.count);
     Drawing figures{&frame, &setup, &quality, &lane.programs, true, lane.instanceBuffer.Get()};
-    DrawSkinned(figures, nullptr, std::span(skinnedOpaque).subspan(lane.first, lane.count),
-                skinnedFirst + skinnedCasters.size() + lane.first, lane.stats);
+    LampMask lamps = 0;
+    for (const SkinnedDrawItem* item : drawn) lamps |= LampsReaching(item->worldBounds);
+    figures.slots = LampSlots(lamps);
+    DrawSkinned(figures, nullptr, drawn, skinnedFirst + skinnedCasters.size() + lane.first, lane.stats);
 }
 
 void Renderer::Impl::SplitFigureShadows(SplitLane& lane, size_t count) {

@@ -60,6 +60,7 @@ void ShadowMap::MakeLayer(Layer& layer) const {
 void ShadowMap::Resize(int size) {
     if (size == size_ && frameLayer_.depth) return;
     size_ = size;
+    ++revision_;
     MakeLayer(frameLayer_);
     MakeLayer(staticLayer_);
     MakeLayer(figureLayer_);

@@ -7,6 +7,8 @@
 // statics are drawn into a layer of their own only when the held placement changes; each frame starts
 // from a copy of that layer and adds what moves.
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlHandle.h"
@@ -30,6 +32,9 @@ public:
     /// Allocates `size`×`size` depth maps (no-op when they already have that size).
     void Resize(int size);
     int Size() const { return size_; }
+    /// Counts the times the maps were made anew: a context that keeps them bound binds them again when
+    /// this changes, as a deleted texture's name may be given to a new one.
+    uint64_t Revision() const { return revision_; }
 
     /// Places the map so that it covers the camera's view up to `distance` metres.
     /// `sunDirection` is the direction light travels. Held: keeps the held placement while it still
@@ -76,6 +81,7 @@ private:
     void Place(const Placement& placement);
 
     int size_ = 0;
+    uint64_t revision_ = 0;
     Layer frameLayer_;
     Layer staticLayer_;
     Layer figureLayer_;

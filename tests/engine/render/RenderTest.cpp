@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Error.h"
@@ -523,6 +524,46 @@ TEST_F(RenderTest, TheSplitPassDrawsEachFrameWithThatFramesInstances) {
         } else {
             EXPECT_GT(centre.z, centre.x + 40) << "blue";
         }
+    }
+}
+
+TEST_F(RenderTest, FiguresAreLitOnlyByTheLampsThatReachThem) {
+    // At night, a red lamp and a blue one, a figure beyond each that only its own lamp reaches and one
+    // between them that both reach. A split pass draws all its figures with as many lamp slots as the
+    // most lit of them needs: a figure lit by fewer lamps must not take the others' light.
+    ShapeDesc body = Shape(ShapeKind::Box, Vec3{1});
+    body.color = Color{0.25f, 0.25f, 0.25f, 1};
+    const Mesh* figureMesh = Model({body});
+    std::vector<SkinnedDrawItem> figures;
+    for (float x : {-6.0f, 0.0f, 6.0f}) figures.push_back(Figure(figureMesh, {x, 0.5f, 0}, Vec3{0.5f}));
+    Camera above = Camera::LookAt({0, 12, -0.01f}, {0, 0, 0}, 50);
+    Frame frame = Scene(above, {});
+    frame.environment = Environment::Night();
+    frame.environment.fogDensity = 0;
+    frame.skinned = figures;
+    Mat4 toClip = above.Projection(160.0f / 120.0f) * above.view;
+    // The top of each figure, from -x to +x.
+    auto tops = [&] {
+        for (int i = 0; i < 3; ++i) renderer_->Render(frame);
+        Image view = window_->ReadPixels();
+        std::vector<glm::ivec4> seen;
+        for (const SkinnedDrawItem& figure : figures) {
+            Vec4 clip = toClip * Vec4(figure.worldBounds.Center() + Vec3{0, 0.5f, 0}, 1);
+            Vec2 ndc = Vec2(clip) / clip.w;
+            seen.emplace_back(view.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * 160),
+                                      static_cast<int>((0.5f - ndc.y * 0.5f) * 120)));
+        }
+        return seen;
+    };
+    std::vector<glm::ivec4> dark = tops();
+    frame.environment.lights = {PointLight{{-3, 2.5f, 0}, {1, 0, 0, 1}, 3, 6},
+                                PointLight{{3, 2.5f, 0}, {0, 0, 1, 1}, 3, 6}};
+    std::vector<glm::ivec4> lit = tops();
+    // Red and blue: the channels of the pixel that each lamp's light raises.
+    for (auto [figure, red, blue] : {std::tuple{0, true, false}, {1, true, true}, {2, false, true}}) {
+        SCOPED_TRACE(figure);
+        EXPECT_EQ(lit[figure].x > dark[figure].x + 12, red);
+        EXPECT_EQ(lit[figure].z > dark[figure].z + 12, blue);
     }
 }
 
