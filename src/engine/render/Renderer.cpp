@@ -373,9 +373,19 @@ void PointInstances(GLuint buffer, size_t firstInstance) {
     }
 }
 
+/// Slots of the mesh program for `lamps`: the count rounded up to 1, 2, 4 or 8, so that few programs
+/// are built; unused slots are black.
+int LampSlots(LampMask lamps) {
+    int count = std::popcount(lamps);
+    return count == 0 ? 0 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(count)));
+}
+
 /// Sorts `visible` by mesh and winding and appends their instances; one group per run. Instances, and
 /// groups by their nearest instance, go nearest first, so that pixels hidden behind them fail the
 /// depth test before being shaded: the ground, whose centre is far, comes after what stands on it.
+/// Groups drawn with the same program (as many lamp slots) go together, so that the program changes a
+/// few times a frame instead of at every other group; each change has the software rasteriser look
+/// for the program's textures through the work every other context has queued.
 void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& instances,
                  std::vector<Group>& groups) {
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
@@ -399,7 +409,10 @@ void BuildGroups(std::vector<Visible>& visible, std::vector<InstanceData>& insta
     }
     std::vector<size_t> order(groups.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return nearest[a] < nearest[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int slotsA = LampSlots(groups[a].lamps), slotsB = LampSlots(groups[b].lamps);
+        return slotsA != slotsB ? slotsA < slotsB : nearest[a] < nearest[b];
+    });
     std::vector<Group> sorted;
     for (size_t i : order) sorted.push_back(groups[i]);
     for (Group& g : sorted) g.first += base;
@@ -746,13 +759,6 @@ Visible Coarsened(Visible visible, const FrameSetup& setup, float pixels, Render
         if (visible.mesh != item.mesh) ++stats.middleItems;
     }
     return visible;
-}
-
-/// Slots of the mesh program for `lamps`: the count rounded up to 1, 2, 4 or 8, so that few programs
-/// are built; unused slots are black.
-int LampSlots(LampMask lamps) {
-    int count = std::popcount(lamps);
-    return count == 0 ? 0 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(count)));
 }
 
 }  // namespace
