@@ -359,7 +359,15 @@ private:
                     pilot->Wait(0.3);
                 }
                 if (fled()) break;
-                pilot->Look(GlowOf(ghost->Object()), 0.1f);
+                try {
+                    pilot->Look(GlowOf(ghost->Object()), 0.1f);
+                } catch (const pilot::PilotFailure& failure) {
+                    // Where the view is pulled in toward the keeper at one turn and not at the next,
+                    // its middle jumps from one side of the ghost to the other: he tries the next place.
+                    unreached += fmt::format("\n  ({:.1f}, {:.2f}, {:.1f}): {}", stance.x, stance.y, stance.z,
+                                             failure.what());
+                    break;
+                }
                 pilot->Press("Left");
                 for (double waited = 0; waited < 3 && !fled(); waited += 0.1) pilot->Wait(0.1);
             }
