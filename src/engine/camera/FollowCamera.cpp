@@ -62,10 +62,13 @@ void FollowCamera::OnLateUpdate(float dt) {
         followed_ = pivot;
         turn_ = wanted;
         currentDistance_ = distance;
+        shoulderShare_ = 1;
     } else {
         followed_ = glm::mix(followed_, pivot, Approach(dt, positionDamping));
         turn_ = glm::normalize(glm::slerp(turn_, wanted, Approach(dt, rotationDamping)));
-        currentDistance_ += (distance - currentDistance_) * Approach(dt, recoverSeconds);
+        float recover = Approach(dt, recoverSeconds);
+        currentDistance_ += (distance - currentDistance_) * recover;
+        shoulderShare_ += (1 - shoulderShare_) * recover;
     }
     snap_ = false;
 
@@ -85,7 +88,11 @@ void FollowCamera::OnLateUpdate(float dt) {
             free = std::min(free, hit.distance - collisionRadius - kClearance);
         return from + dir * std::max(free, 0.0f);
     };
-    Vec3 shoulder = reach(followed_, turn_ * shoulderOffset);
+    Vec3 toShoulder = turn_ * shoulderOffset;
+    Vec3 shoulder = reach(followed_, toShoulder * shoulderShare_);
+    float shoulderLength = glm::length(toShoulder);
+    if (shoulderLength > 1e-5f)
+        shoulderShare_ = std::min(shoulderShare_, glm::distance(shoulder, followed_) / shoulderLength);
     Vec3 view = reach(shoulder, turn_ * Vec3(0, 0, -currentDistance_));
     currentDistance_ = std::min(currentDistance_, glm::distance(view, shoulder));
     Object().SetPositionAndRotation(view, turn_);

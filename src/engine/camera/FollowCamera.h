@@ -7,7 +7,8 @@ namespace engine::camera {
 
 /// Places its object (a virtual camera's) behind and above a target, orbiting it by yaw and pitch,
 /// with damped following. The view is pulled in toward the target whenever a collider stands between
-/// them, so it never ends up inside a wall; it eases back out once the way is clear.
+/// them, so it never ends up inside a wall; it eases back out once the way is clear, out to the shoulder
+/// as well as back from it.
 class FollowCamera : public Component {
 public:
     static void Describe(Schema<FollowCamera>& schema);
@@ -36,7 +37,7 @@ public:
     float collisionRadius = 0.2f;
     /// Layers that block the view.
     int collisionMask = -1;
-    /// Seconds to ease back out after being pulled in.
+    /// Seconds to ease back out after being pulled in, to the shoulder and behind it.
     float recoverSeconds = 0.3f;
     /// Hidden while the view is pulled in nearer than `hideDistance` (the followed figure, so the
     /// view never looks out through the inside of its head); shown again once the view is back out.
@@ -56,6 +57,8 @@ private:
     Vec3 followed_{0};
     Quat turn_{1, 0, 0, 0};
     float currentDistance_ = 0;
+    /// How much of `shoulderOffset` the view stood out by after the last update.
+    float shoulderShare_ = 1;
     bool snap_ = true;
     bool hid_ = false;
 };

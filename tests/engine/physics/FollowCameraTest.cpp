@@ -7,6 +7,7 @@
 
 namespace {
 
+using engine::SceneObject;
 using engine::Vec3;
 using engine::camera::FollowCamera;
 using physicstest::Scene;
@@ -38,6 +39,34 @@ TEST(Physics, FollowCameraStaysOutOfWalls) {
         ASSERT_TRUE(scene.physics.OverlapSphere(p, 0.1f).empty()) << "inside a collider at frame " << frame;
         ASSERT_GT(p.z, -1.9f) << "behind the wall at frame " << frame;
     }
+}
+
+TEST(Physics, FollowCameraEasesBackOutToItsShoulder) {
+    Scene scene;
+    scene.Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    SceneObject& pillar = scene.Box("Pillar", {-1.2f, 1.5f, 0}, {0.4f, 3, 0.4f});
+    auto& target = scene.world.CreateObject("Target");
+    auto& view = scene.world.CreateObject("View");
+    auto& camera = view.AddComponent<FollowCamera>();
+    camera.target = &target;
+    camera.shoulderOffset = {1.5f, 0, 0};
+    camera.SetOrbit(180, 10);
+    // Turned round, the view's right and so its shoulder lie towards -x, where the pillar stands.
+    auto out = [&] { return -view.Position().x; };
+    scene.Run(0.5f, 60);
+    const float blocked = out();
+    ASSERT_LT(blocked, 0.9f);
+
+    pillar.SetActive(false);
+    scene.world.Frame(1.0f / 60);
+    EXPECT_LT(out() - blocked, 0.5f * (1.5f - blocked)) << "jumped out at once";
+    scene.Run(1.5f, 60);
+    EXPECT_NEAR(out(), 1.5f, 0.02f);
+
+    // Pulled in again at once.
+    pillar.SetActive(true);
+    scene.world.Frame(1.0f / 60);
+    EXPECT_NEAR(out(), blocked, 0.02f);
 }
 
 }  // namespace
