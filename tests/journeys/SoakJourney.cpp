@@ -340,16 +340,20 @@ private:
         auto fled = [&] { return !ghost || ghost->IsFleeing(); };
         int thrown = 0;
         int places = 0;
-        std::string unreached;
+        // As a player would, the keeper tries the next place when one does not serve; the run fails only
+        // when none does.
+        std::string unserved;
+        auto passOver = [&](engine::Vec3 stance, const pilot::PilotFailure& failure) {
+            unserved +=
+                fmt::format("\n  ({:.1f}, {:.2f}, {:.1f}): {}", stance.x, stance.y, stance.z, failure.what());
+        };
         for (const engine::Vec3& stance : Stances(ghost->Object())) {
             if (fled() || places == kStancesTried) break;
             ++places;
             try {
                 pilot->Walk(stance, "a place to throw at the ghost from", kStanceReach);
             } catch (const pilot::PilotFailure& failure) {
-                // As a player would, the keeper tries the next place; the run fails only when none serves.
-                unreached += fmt::format("\n  ({:.1f}, {:.2f}, {:.1f}): {}", stance.x, stance.y, stance.z,
-                                         failure.what());
+                passOver(stance, failure);
                 continue;
             }
             for (int stone = 0; stone < kStonesEach && !fled(); ++stone, ++thrown) {
@@ -362,10 +366,8 @@ private:
                 try {
                     pilot->Look(GlowOf(ghost->Object()), 0.1f);
                 } catch (const pilot::PilotFailure& failure) {
-                    // Where the view is pulled in toward the keeper at one turn and not at the next,
-                    // its middle jumps from one side of the ghost to the other: he tries the next place.
-                    unreached += fmt::format("\n  ({:.1f}, {:.2f}, {:.1f}): {}", stance.x, stance.y, stance.z,
-                                             failure.what());
+                    // The view does not settle on the ghost from here.
+                    passOver(stance, failure);
                     break;
                 }
                 pilot->Press("Left");
@@ -375,7 +377,7 @@ private:
         if (Aiming()) pilot->Press("Right");
         pilot->Wait(0.3);
         ASSERT_TRUE(fled()) << thrown << " stones thrown from " << places << " places at "
-                            << ghost->Object().Path() << unreached;
+                            << ghost->Object().Path() << unserved;
         ++chased_;
     }
 
