@@ -2,6 +2,7 @@
 
 #include "engine/scene/Content.h"
 #include "foundation/core/LocalizedText.h"
+#include "foundation/core/economy/RewardClass.h"
 
 namespace TamrokCode {
 
@@ -26,6 +27,10 @@ void AchievementDataSO::OnLoaded() {
     if (isItem() && !item) mistakes.push_back(Path() + ": /item: missing: the item to collect");
     reward.Validate(Path(), "/reward", mistakes);
     if (!mistakes.empty()) throw engine::ContentError(mistakes);
+}
+
+std::string AchievementDataSO::GetRewardIcon() const {
+    return RewardClass::GetRewardIcon(reward);
 }
 
 std::string AchievementDataSO::achievementName() const {

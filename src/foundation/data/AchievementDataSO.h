@@ -25,6 +25,10 @@ public:
     std::string achievementName() const;
     bool isCurrency() const { return achievementToDo == ACHIEVEMENT_TODO::COLLECT_CURRENCY; }
     bool isItem() const { return achievementToDo == ACHIEVEMENT_TODO::GET_SPECIFIC_ITEM; }
+    /// The reward's icon (RewardClass::GetRewardIcon).
+    std::string GetRewardIcon() const;
+    /// An achievement has no icon of its own: always "".
+    std::string GetAchievementIcon() const { return {}; }
 
     std::string achievementID;
     bool useLocalizationName = false;

@@ -65,6 +65,8 @@ public:
     bool isRelatedWithCurrency() const {
         return questTodo == QUEST_TODO::COLLECT_CURRENCY || questTodo == QUEST_TODO::SPEND_CURRENCY;
     }
+    /// A quest has no icon of its own: always "" (callers show its reward's).
+    std::string GetQuestIcon() const { return {}; }
 
     std::string questID;
     bool useLocalizationQuestName = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/core/economy/RewardClass.h"
 #include "foundation/core/economy/StringFormatClass.h"
+#include "foundation/core/feedback/TRIcon.h"
 #include "foundation/data/AchievementDataSO.h"
 #include "foundation/ui/UIProgressBar.h"
 #include "progression/achievements/AchievementStatus.h"
@@ -33,7 +34,7 @@ void UIAchievementTrackItem::TrackData() {
     const AchievementDataSO* asset = status ? status->achievementData : nullptr;
     if (!asset) return;
     if (engine::ui::UiIcon* icon = imgRewardIcon.Get()) {
-        icon->SetIcon(RewardClass::GetRewardIcon(asset->reward));
+        icon->SetIcon(TRIcon::GetAchievementRewardIcon(*asset));
         icon->style = RewardClass::GetRewardIconStyle(asset->reward);
     }
     if (engine::ui::UiLabel* amount = textRewardAmount.Get())

@@ -1,6 +1,7 @@
 #include "foundation/core/feedback/TRIcon.h"
 
 #include "foundation/core/feedback/SymbolManager.h"
+#include "foundation/data/AchievementDataSO.h"
 #include "foundation/data/ItemData.h"
 
 namespace TamrokCode {
@@ -36,6 +37,14 @@ std::string TRIcon::GetItemIcon(const ItemData& item) {
     if (dynamic_cast<const ItemData_Vehicle*>(&item)) return "motorbike";
     if (dynamic_cast<const ItemData_Worker*>(&item)) return "account";
     return "package";
+}
+
+std::string TRIcon::GetAchievementIcon(const AchievementDataSO& achievement) {
+    return achievement.GetAchievementIcon();
+}
+
+std::string TRIcon::GetAchievementRewardIcon(const AchievementDataSO& achievement) {
+    return achievement.GetRewardIcon();
 }
 
 }  // namespace TamrokCode

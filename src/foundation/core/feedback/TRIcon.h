@@ -7,6 +7,7 @@
 
 namespace TamrokCode {
 
+class AchievementDataSO;
 class ItemData;
 
 /// The icon glyph of a currency or an item, with the icon style that colours it.
@@ -21,6 +22,9 @@ public:
     /// The item's own glyph, else one by its kind: flowers, purses, skins, vehicles, workers; "package"
     /// otherwise.
     static std::string GetItemIcon(const ItemData& item);
+    /// The achievement's own icon (none) and its reward's.
+    static std::string GetAchievementIcon(const AchievementDataSO& achievement);
+    static std::string GetAchievementRewardIcon(const AchievementDataSO& achievement);
 };
 
 }  // namespace TamrokCode
